@@ -1,0 +1,562 @@
+// The main window, driven through its real widgets.
+#include "addresses.h"
+#include "cellbutton.h"
+#include "fakewindowsystem.h"
+#include "form1.h"
+#include "messagewatcher.h"
+#include "outputbox.h"
+#include "pincheck.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
+
+QString Dup() { return QString::fromUtf16(talquin::DuplicateMessage); }
+QString Range() { return QString::fromUtf16(talquin::RangeMessage); }
+
+// The 16 code boxes of an empty grid in the mode, with the named boxes
+// ("0=0x80,;8=0x7F,") replaced.
+QStringList Codes(int mode, const QString &changes = {})
+{
+    QStringList boxes;
+    for (int i = 0; i < 16; ++i)
+        boxes << ((i < 8) == (mode == 1) ? u"0x00,"_qs : u"0xFF,"_qs);
+    for (const QString &change : changes.split(u';', Qt::SkipEmptyParts)) {
+        const auto parts = change.split(u'=');
+        boxes[parts[0].toInt()] = parts[1];
+    }
+    return boxes;
+}
+
+const QString StartArrayText = u"unsigned char code TableL[] = {\r\n"
+                               "\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,\r\n"
+                               "};\r\n"
+                               "unsigned char code TableH[] = {\r\n"
+                               "\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n"
+                               "};"_qs;
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void windowProperties();
+    void everyCaptionFitsItsControl();
+    void commands_data();
+    void commands();
+    void failedCheckStopsToggle();
+    void failedCheckStillFlipsLevel();
+    void clearWorksWithBadPins();
+    void typedCodeTextIsReplaced();
+    void messagesAreModalBoxes_data();
+    void messagesAreModalBoxes();
+    void generate();
+    void generateCopiesBoxesAsTheyStand();
+    void copyAllGivesCrLf();
+    void tabOrder();
+    void spaceTogglesFocusedCell();
+    void enterAndEscapeDoNothing();
+    void overlapStripBelongsToUpperCell_data();
+    void overlapStripBelongsToUpperCell();
+    void pinBoxTakesOneCharacter();
+    void codeBoxesTakeLongText();
+    void passiveControlsDoNothing_data();
+    void passiveControlsDoNothing();
+    void exitEndsTheProgram();
+
+private:
+    template <class T = QWidget>
+    T *child(const QString &name) const
+    {
+        T *w = form->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit *text1(int i) const { return child<QLineEdit>(u"Text1_%1"_qs.arg(i)); }
+    QLineEdit *text3(int i) const { return child<QLineEdit>(u"Text3_%1"_qs.arg(i)); }
+    QLineEdit *text4(int i) const { return child<QLineEdit>(u"Text4_%1"_qs.arg(i)); }
+    CellButton *cell(int k) const { return child<CellButton>(u"Command1_%1"_qs.arg(k)); }
+    QString label8() const { return child<QLabel>(u"Label8"_qs)->text(); }
+    QStringList codes() const
+    {
+        QStringList list;
+        for (int i = 0; i < 16; ++i)
+            list << text1(i)->text();
+        return list;
+    }
+    QList<int> lit() const
+    {
+        QList<int> cells;
+        for (int k = 0; k < 64; ++k) {
+            const QColor c = cell(k)->color();
+            if (c == Red)
+                cells << k;
+            else if (c != White)
+                qFatal("cell %d has colour %s", k, qPrintable(c.name()));
+        }
+        return cells;
+    }
+    void click(const QString &name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    // A click through the window, so that it lands on whatever lies on top.
+    void clickAt(QPoint windowPos)
+    {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos);
+    }
+    void run(const QString &actions);
+
+    FakeWindowSystem *ws = nullptr;
+    std::unique_ptr<FakeWindowSystem> fake;
+    std::unique_ptr<Form1> owned;
+    Form1 *form = nullptr; // the window under test
+};
+
+void TestForm1::init()
+{
+    fake = std::make_unique<FakeWindowSystem>();
+    ws = fake.get();
+    owned = std::make_unique<Form1>(*fake);
+    form = owned.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TestForm1::cleanup()
+{
+    form = nullptr;
+    owned.reset();
+    fake.reset();
+}
+
+// "c0" clicks cell 0, "L" the level button, "C" the clear button,
+// "h3=8" / "l3=8" types into H / L pin box 3.
+void TestForm1::run(const QString &actions)
+{
+    for (const QString &a : actions.split(u' ', Qt::SkipEmptyParts)) {
+        if (a.startsWith(u'c'))
+            click(u"Command1_"_qs + a.mid(1));
+        else if (a == u"L")
+            click(u"Command5"_qs);
+        else if (a == u"C")
+            click(u"Command2"_qs);
+        else if (a.startsWith(u'h') || a.startsWith(u'l')) {
+            QLineEdit *box = (a[0] == u'h' ? text3(a.mid(1, 1).toInt()) : text4(a.mid(1, 1).toInt()));
+            box->selectAll();
+            box->del();
+            QTest::keyClicks(box, a.mid(3));
+        } else
+            qFatal("bad action %s", qPrintable(a));
+    }
+}
+
+void TestForm1::startState()
+{
+    QCOMPARE(lit(), QList<int>{});
+    QCOMPARE(codes(), Codes(1));
+    QCOMPARE(text1(16)->text(), QString());
+    QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), QString());
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(text3(i)->text(), QString::number(7 - i));
+        QCOMPARE(text4(i)->text(), QString::number(7 - i));
+    }
+    QCOMPARE(label8(), u"点阵：H低 L高 有效"_qs);
+    QCOMPARE(QApplication::focusWidget(), cell(0));
+    // A cell's whole face shows its colour.
+    const QImage face = cell(0)->grab().toImage();
+    QCOMPARE(face.pixelColor(16, 16), White);
+    QCOMPARE(face.pixelColor(5, 27), White);
+}
+
+void TestForm1::windowProperties()
+{
+    QCOMPARE(form->objectName(), u"Form1"_qs);
+    QCOMPARE(form->windowTitle(), u"QelmarOstrivo:Talquin软件 V1.0  www.ostrivo.example "_qs);
+    QCOMPARE(form->geometry(), QRect(408, 134, 524, 577));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), "icon without its 16 and 32 pixel images");
+
+    // Nothing moves when the window grows or shrinks.
+    const QRect before = cell(63)->geometry();
+    form->resize(800, 700);
+    QCOMPARE(cell(63)->geometry(), before);
+    form->resize(200, 200);
+    QCOMPARE(cell(63)->geometry(), before);
+
+    // Places from the layout, converted from twips.
+    QCOMPARE(cell(0)->geometry(), QRect(48, 56, 33, 33));
+    QCOMPARE(cell(28)->geometry(), QRect(176, 152, 41, 33));
+    QCOMPARE(child(u"Command4"_qs)->geometry(), QRect(141, 24, 97, 33));
+    QCOMPARE(child(u"Label3"_qs)->geometry(), QRect(344, 552, 161, 25));
+    QCOMPARE(child(u"Image1"_qs)->geometry(), QRect(8, 136, 161, 163));
+    QCOMPARE(child<QLabel>(u"Image1"_qs)->pixmap().size(), QSize(161, 163));
+}
+
+void TestForm1::everyCaptionFitsItsControl()
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics m(label->font());
+        QVERIFY2(m.horizontalAdvance(label->text()) <= label->width() && m.height() <= label->height(),
+                 qPrintable(label->objectName()));
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        const QFontMetrics m(button->font());
+        QVERIFY2(m.horizontalAdvance(button->text()) + 8 <= button->width(), qPrintable(button->objectName()));
+    }
+    for (QGroupBox *frame : form->findChildren<QGroupBox *>())
+        QVERIFY(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width());
+    // The font has the Chinese glyphs.
+    QVERIFY(QFontMetrics(form->font()).inFontUcs4(U'阵'));
+}
+
+void TestForm1::commands_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("toggle 0") << "c0" << Codes(1, u"0=0x80,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
+    QTest::newRow("toggle 63") << "c63" << Codes(1, u"7=0x01,;15=0xFE,"_qs) << "63" << QList<int>{63} << 1;
+    QTest::newRow("toggle 9") << "c9" << Codes(1, u"1=0x40,;9=0xBF,"_qs) << "9" << QList<int>{9} << 1;
+    QTest::newRow("toggle twice") << "c0 c0" << Codes(1) << "0" << QList<int>{} << 1;
+    QTest::newRow("toggle then level") << "c0 L" << Codes(2, u"0=0x7F,;8=0x80,"_qs) << "0" << QList<int>{0} << 2;
+    QTest::newRow("level on empty grid") << "L" << Codes(2) << "" << QList<int>{} << 2;
+    QTest::newRow("two levels") << "L L" << Codes(1) << "" << QList<int>{} << 1;
+    QTest::newRow("clear in mode 2") << "c5 c60 L C" << Codes(2) << "60" << QList<int>{} << 2;
+    QTest::newRow("clear in mode 1") << "c5 c60 C" << Codes(1) << "60" << QList<int>{} << 1;
+    QTest::newRow("swapped H takes effect at next click")
+        << "h0=0 h7=7 c0" << Codes(1, u"0=0x80,;8=0xFE,"_qs) << "0" << QList<int>{0} << 1;
+    QTest::newRow("swapped L pins pass") << "l0=6 l1=7 c0" << Codes(1, u"0=0x40,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
+}
+
+void TestForm1::commands()
+{
+    QFETCH(QString, actions);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, index);
+    QFETCH(QList<int>, lit);
+    QFETCH(int, mode);
+
+    run(actions);
+    QCOMPARE(this->codes(), codes);
+    QCOMPARE(text1(16)->text(), index);
+    QCOMPARE(this->lit(), lit);
+    QCOMPARE(form->state().LevelMode, mode);
+    QCOMPARE(label8(), mode == 1 ? u"点阵：H低 L高 有效"_qs : u"点阵：H高 L低 有效"_qs);
+    QCOMPARE(ws->messages, QStringList{});
+}
+
+void TestForm1::failedCheckStopsToggle()
+{
+    run(u"c0"_qs);
+    const auto weights = form->state().HWeight;
+    run(u"h1=7 c5"_qs);
+    QCOMPARE(ws->messages, QStringList{Dup()});
+    QCOMPARE(ws->owners, QList<QWidget *>{form});
+    QCOMPARE(lit(), QList<int>{0});
+    QCOMPARE(text1(16)->text(), u"0"_qs);
+    QCOMPARE(codes(), Codes(1, u"0=0x80,;8=0x7F,"_qs));
+    QCOMPARE(form->state().HWeight, weights);
+    QCOMPARE(text3(1)->text(), u"7"_qs); // the check corrects nothing
+}
+
+void TestForm1::failedCheckStillFlipsLevel()
+{
+    run(u"c0 l4=9 L"_qs);
+    QCOMPARE(ws->messages, QStringList{Range()});
+    QCOMPARE(form->state().LevelMode, 2);
+    QCOMPARE(label8(), u"点阵：H高 L低 有效"_qs);
+    QCOMPARE(codes(), Codes(1, u"0=0x80,;8=0x7F,"_qs));
+
+    // Once the pins are mended, the next toggle computes in the new mode.
+    run(u"l4=3 c63"_qs);
+    QCOMPARE(codes(), Codes(2, u"0=0x7F,;8=0x80,;7=0xFE,;15=0x01,"_qs));
+}
+
+void TestForm1::clearWorksWithBadPins()
+{
+    run(u"c0 L h0="_qs);
+    click(u"Command4"_qs);
+    const QString before = child<OutputBox>(u"Text2"_qs)->text();
+    run(u"C"_qs);
+    QCOMPARE(ws->messages, QStringList{});
+    QCOMPARE(lit(), QList<int>{});
+    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(text1(16)->text(), u"0"_qs);
+    QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), before);
+}
+
+void TestForm1::typedCodeTextIsReplaced()
+{
+    text1(3)->setText(u"mine"_qs);
+    text1(16)->setText(u"idx"_qs);
+    run(u"L"_qs);
+    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(text1(16)->text(), u"idx"_qs);
+    text1(3)->setText(u"mine"_qs);
+    run(u"C"_qs);
+    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(text1(16)->text(), u"idx"_qs);
+}
+
+void TestForm1::messagesAreModalBoxes_data()
+{
+    QTest::addColumn<QString>("pins");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("8 in H 0 and H 3") << "h0=8 h3=8" << QStringList{Dup(), Range(), Range()};
+    QTest::newRow("9 in all H boxes") << "h0=9 h1=9 h2=9 h3=9 h4=9 h5=9 h6=9 h7=9"
+                                      << QStringList{Dup()} + QStringList(8, Range());
+    QTest::newRow("two empty H boxes")
+        << "h2= h5=" << QStringList{Dup(), QString::fromUtf16(talquin::NotANumberMessage)};
+}
+
+void TestForm1::messagesAreModalBoxes()
+{
+    QFETCH(QString, pins);
+    QFETCH(QStringList, messages);
+
+    QtWindowSystem real;
+    Form1 window(real);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    form = &window;
+    run(pins);
+    MessageWatcher watcher;
+    QTest::mouseClick(cell(10), Qt::LeftButton);
+    QCOMPARE(watcher.texts(), messages);
+    for (const MessageWatcher::Seen &s : watcher.seen) {
+        QCOMPARE(s.title, u"OstrivoTalquin工具"_qs);
+        QCOMPARE(s.parent, &window);
+        QCOMPARE(s.buttons.size(), 1);
+        QCOMPARE(QString(s.buttons[0]).remove(u'&'), u"OK"_qs);
+        QVERIFY(!s.icon);
+        QVERIFY(!s.buttonIcon);
+        QCOMPARE(s.modality, Qt::ApplicationModal);
+    }
+    QCOMPARE(lit(), QList<int>{});
+    form = owned.get();
+}
+
+void TestForm1::generate()
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text2->setPlainText(u"old text the user typed"_qs);
+    click(u"Command4"_qs);
+    QCOMPARE(text2->text(), StartArrayText);
+    QCOMPARE(text2->text().size(), 158);
+    click(u"Command4"_qs);
+    QCOMPARE(text2->text(), StartArrayText);
+
+    run(u"c0"_qs);
+    click(u"Command4"_qs);
+    QString expected = StartArrayText;
+    expected.replace(34, 5, u"0x80,"_qs).replace(114, 5, u"0x7F,"_qs);
+    QCOMPARE(text2->text(), expected);
+    QCOMPARE(ws->messages, QStringList{});
+}
+
+void TestForm1::generateCopiesBoxesAsTheyStand()
+{
+    run(u"h0=8"_qs); // pins are not checked
+    text1(0)->setText(u"0x1F"_qs);
+    text1(9)->clear();
+    text1(16)->setText(u"99"_qs);
+    click(u"Command4"_qs);
+    QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(),
+             u"unsigned char code TableL[] = {\r\n"
+             "\t0x1F0x00,0x00,0x00,0x00,0x00,0x00,0x00,\r\n"
+             "};\r\n"
+             "unsigned char code TableH[] = {\r\n"
+             "\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n"
+             "};"_qs);
+    QCOMPARE(ws->messages, QStringList{});
+}
+
+void TestForm1::copyAllGivesCrLf()
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    click(u"Command4"_qs);
+    text2->setFocus();
+    QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), StartArrayText);
+
+    // Once the user edits it, the box gives what it shows.
+    QTest::keyClick(text2, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(text2, u"x"_qs);
+    QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(StartArrayText).replace(u"\r\n"_qs, u"\n"_qs) + u'x');
+    QVERIFY(!text2->verticalScrollBar()->isVisible());
+}
+
+void TestForm1::tabOrder()
+{
+    QStringList expected;
+    for (int k = 0; k < 64; ++k)
+        expected << u"Command1_%1"_qs.arg(k);
+    for (int i = 0; i < 17; ++i)
+        expected << u"Text1_%1"_qs.arg(i);
+    expected << u"Text2"_qs << u"Command2"_qs << u"Command3"_qs << u"Command4"_qs << u"Command5"_qs;
+    for (int i = 0; i < 8; ++i)
+        expected << u"Text3_%1"_qs.arg(i);
+    for (int i = 0; i < 8; ++i)
+        expected << u"Text4_%1"_qs.arg(i);
+    expected << u"Command6"_qs << u"Command1_0"_qs;
+
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command6"_qs);
+    QCOMPARE(ws->messages, QStringList{});
+    QCOMPARE(lit(), QList<int>{});
+}
+
+void TestForm1::spaceTogglesFocusedCell()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(lit(), QList<int>{0});
+    QCOMPARE(text1(16)->text(), u"0"_qs);
+    QCOMPARE(cell(0)->grab().toImage().pixelColor(16, 16), Red);
+}
+
+void TestForm1::enterAndEscapeDoNothing()
+{
+    for (QWidget *box : {static_cast<QWidget *>(text1(0)), static_cast<QWidget *>(text3(0))}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+    QCOMPARE(codes(), Codes(1));
+    QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), QString());
+    QCOMPARE(ws->ends, 0);
+    QVERIFY(form->isVisible());
+}
+
+void TestForm1::overlapStripBelongsToUpperCell_data()
+{
+    QTest::addColumn<int>("wide");
+    QTest::newRow("cell 28 under 29") << 28;
+    QTest::newRow("cell 51 under 52") << 51;
+}
+
+void TestForm1::overlapStripBelongsToUpperCell()
+{
+    QFETCH(int, wide);
+    CellButton *under = cell(wide);
+    // Inside cell 28's own width but beyond the next cell's left edge.
+    const QPoint strip = under->mapTo(form, QPoint(under->width() - 3, under->height() / 2));
+    QCOMPARE(form->childAt(strip), cell(wide + 1));
+    clickAt(strip);
+    QCOMPARE(lit(), QList<int>{wide + 1});
+    clickAt(under->mapTo(form, QPoint(5, 5)));
+    QCOMPARE(lit(), (QList<int>{wide, wide + 1}));
+}
+
+void TestForm1::pinBoxTakesOneCharacter()
+{
+    QLineEdit *box = text3(0);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, u"1"_qs);
+    QCOMPARE(box->text(), u"7"_qs);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, u"1"_qs);
+    QCOMPARE(box->text(), u"7"_qs);
+
+    QGuiApplication::clipboard()->setText(u"5"_qs);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"7"_qs);
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, u"12"_qs);
+    QCOMPARE(box->text(), u"1"_qs);
+
+    // A character beyond the Basic Multilingual Plane is one character, kept whole.
+    box->clear();
+    const QString wide = QString::fromUcs4(U"\U0001D7D8");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, wide, Qt::NoModifier);
+    QCOMPARE(box->text(), wide);
+    QTest::keyClicks(box, u"3"_qs);
+    QCOMPARE(box->text(), wide);
+}
+
+void TestForm1::codeBoxesTakeLongText()
+{
+    const QString longText(100000, u'7');
+    text1(4)->setFocus();
+    QGuiApplication::clipboard()->setText(longText);
+    text1(4)->selectAll();
+    QTest::keyClick(text1(4), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text1(4)->text(), longText);
+    click(u"Command4"_qs);
+    QCOMPARE(child<OutputBox>(u"Text2"_qs)->text().size(), 158 - 5 + 100000);
+}
+
+void TestForm1::passiveControlsDoNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Label1", "Label4", "Label6", "Label8", "Image1", "Frame1", "Frame2", "Frame3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::newRow("background") << QString();
+}
+
+void TestForm1::passiveControlsDoNothing()
+{
+    QFETCH(QString, name);
+    run(u"c20"_qs);
+    const QStringList before = codes();
+    QPoint at(515, 400); // the window's own background
+    if (!name.isEmpty()) {
+        QWidget *w = child(name);
+        at = w->mapTo(form, QPoint(3, 3));
+        QCOMPARE(form->childAt(at), w);
+    }
+    clickAt(at);
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(codes(), before);
+    QCOMPARE(lit(), QList<int>{20});
+    QCOMPARE(text1(16)->text(), u"20"_qs);
+    QCOMPARE(ws->shellCalls.size(), 0);
+    QCOMPARE(ws->messages, QStringList{});
+    QCOMPARE(form->state().LevelMode, 1);
+}
+
+void TestForm1::exitEndsTheProgram()
+{
+    click(u"Command3"_qs);
+    QCOMPARE(ws->ends, 1);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

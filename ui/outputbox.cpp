@@ -1,0 +1,44 @@
+#include "outputbox.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+
+OutputBox::OutputBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+}
+
+void OutputBox::setText(const QString &text)
+{
+    exact_ = text;
+    setPlainText(text);
+    shown_ = toPlainText();
+}
+
+bool OutputBox::unchanged() const
+{
+    return toPlainText() == shown_;
+}
+
+QString OutputBox::text() const
+{
+    return unchanged() ? exact_ : toPlainText();
+}
+
+QMimeData *OutputBox::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    const bool whole = cursor.selectionStart() == 0
+                       && cursor.selectionEnd() == document()->characterCount() - 1;
+    if (whole && unchanged() && !exact_.isEmpty()) {
+        auto *data = new QMimeData;
+        data->setText(exact_);
+        return data;
+    }
+    return QPlainTextEdit::createMimeDataFromSelection();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line box that keeps the exact text it was given, CR LF included,
+// and gives it back whole when all of it is copied.
+class OutputBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit OutputBox(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    // The exact text while the user has not edited it, else what it shows.
+    QString text() const;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    bool unchanged() const;
+
+    QString exact_;
+    QString shown_;
+};
