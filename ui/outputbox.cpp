@@ -1,5 +1,7 @@
 #include "outputbox.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QTextBlock>
 
@@ -11,6 +13,20 @@ OutputBox::OutputBox(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    UpdateTabStops();
+}
+
+void OutputBox::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateTabStops();
+}
+
+// A tab stop every eight average characters, as in a plain edit control.
+void OutputBox::UpdateTabStops()
+{
+    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u'x') * 8);
 }
 
 void OutputBox::setText(const QString &text)

@@ -14,10 +14,12 @@ public:
     QString text() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
     bool unchanged() const;
+    void UpdateTabStops();
 
     QString exact_;
     QString shown_;
