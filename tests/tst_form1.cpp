@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include "expectedcodes.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -24,20 +26,6 @@ const QColor Red(255, 0, 0);
 
 QString Dup() { return QString::fromUtf16(talquin::DuplicateMessage); }
 QString Range() { return QString::fromUtf16(talquin::RangeMessage); }
-
-// The 16 code boxes of an empty grid in the mode, with the named boxes
-// ("0=0x80,;8=0x7F,") replaced.
-QStringList Codes(int mode, const QString &changes = {})
-{
-    QStringList boxes;
-    for (int i = 0; i < 16; ++i)
-        boxes << ((i < 8) == (mode == 1) ? u"0x00,"_qs : u"0xFF,"_qs);
-    for (const QString &change : changes.split(u';', Qt::SkipEmptyParts)) {
-        const auto parts = change.split(u'=');
-        boxes[parts[0].toInt()] = parts[1];
-    }
-    return boxes;
-}
 
 const QString StartArrayText = u"unsigned char code TableL[] = {\r\n"
                                "\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,\r\n"
@@ -168,7 +156,7 @@ void TestForm1::run(const QString &actions)
 void TestForm1::startState()
 {
     QCOMPARE(lit(), QList<int>{});
-    QCOMPARE(codes(), Codes(1));
+    QCOMPARE(codes(), ExpectedCodes(1));
     QCOMPARE(text1(16)->text(), QString());
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), QString());
     for (int i = 0; i < 8; ++i) {
@@ -238,18 +226,18 @@ void TestForm1::commands_data()
     QTest::addColumn<QList<int>>("lit");
     QTest::addColumn<int>("mode");
 
-    QTest::newRow("toggle 0") << "c0" << Codes(1, u"0=0x80,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
-    QTest::newRow("toggle 63") << "c63" << Codes(1, u"7=0x01,;15=0xFE,"_qs) << "63" << QList<int>{63} << 1;
-    QTest::newRow("toggle 9") << "c9" << Codes(1, u"1=0x40,;9=0xBF,"_qs) << "9" << QList<int>{9} << 1;
-    QTest::newRow("toggle twice") << "c0 c0" << Codes(1) << "0" << QList<int>{} << 1;
-    QTest::newRow("toggle then level") << "c0 L" << Codes(2, u"0=0x7F,;8=0x80,"_qs) << "0" << QList<int>{0} << 2;
-    QTest::newRow("level on empty grid") << "L" << Codes(2) << "" << QList<int>{} << 2;
-    QTest::newRow("two levels") << "L L" << Codes(1) << "" << QList<int>{} << 1;
-    QTest::newRow("clear in mode 2") << "c5 c60 L C" << Codes(2) << "60" << QList<int>{} << 2;
-    QTest::newRow("clear in mode 1") << "c5 c60 C" << Codes(1) << "60" << QList<int>{} << 1;
+    QTest::newRow("toggle 0") << "c0" << ExpectedCodes(1, u"0=0x80,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
+    QTest::newRow("toggle 63") << "c63" << ExpectedCodes(1, u"7=0x01,;15=0xFE,"_qs) << "63" << QList<int>{63} << 1;
+    QTest::newRow("toggle 9") << "c9" << ExpectedCodes(1, u"1=0x40,;9=0xBF,"_qs) << "9" << QList<int>{9} << 1;
+    QTest::newRow("toggle twice") << "c0 c0" << ExpectedCodes(1) << "0" << QList<int>{} << 1;
+    QTest::newRow("toggle then level") << "c0 L" << ExpectedCodes(2, u"0=0x7F,;8=0x80,"_qs) << "0" << QList<int>{0} << 2;
+    QTest::newRow("level on empty grid") << "L" << ExpectedCodes(2) << "" << QList<int>{} << 2;
+    QTest::newRow("two levels") << "L L" << ExpectedCodes(1) << "" << QList<int>{} << 1;
+    QTest::newRow("clear in mode 2") << "c5 c60 L C" << ExpectedCodes(2) << "60" << QList<int>{} << 2;
+    QTest::newRow("clear in mode 1") << "c5 c60 C" << ExpectedCodes(1) << "60" << QList<int>{} << 1;
     QTest::newRow("swapped H takes effect at next click")
-        << "h0=0 h7=7 c0" << Codes(1, u"0=0x80,;8=0xFE,"_qs) << "0" << QList<int>{0} << 1;
-    QTest::newRow("swapped L pins pass") << "l0=6 l1=7 c0" << Codes(1, u"0=0x40,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
+        << "h0=0 h7=7 c0" << ExpectedCodes(1, u"0=0x80,;8=0xFE,"_qs) << "0" << QList<int>{0} << 1;
+    QTest::newRow("swapped L pins pass") << "l0=6 l1=7 c0" << ExpectedCodes(1, u"0=0x40,;8=0x7F,"_qs) << "0" << QList<int>{0} << 1;
 }
 
 void TestForm1::commands()
@@ -278,7 +266,7 @@ void TestForm1::failedCheckStopsToggle()
     QCOMPARE(ws->owners, QList<QWidget *>{form});
     QCOMPARE(lit(), QList<int>{0});
     QCOMPARE(text1(16)->text(), u"0"_qs);
-    QCOMPARE(codes(), Codes(1, u"0=0x80,;8=0x7F,"_qs));
+    QCOMPARE(codes(), ExpectedCodes(1, u"0=0x80,;8=0x7F,"_qs));
     QCOMPARE(form->state().HWeight, weights);
     QCOMPARE(text3(1)->text(), u"7"_qs); // the check corrects nothing
 }
@@ -289,11 +277,11 @@ void TestForm1::failedCheckStillFlipsLevel()
     QCOMPARE(ws->messages, QStringList{Range()});
     QCOMPARE(form->state().LevelMode, 2);
     QCOMPARE(label8(), u"点阵：H高 L低 有效"_qs);
-    QCOMPARE(codes(), Codes(1, u"0=0x80,;8=0x7F,"_qs));
+    QCOMPARE(codes(), ExpectedCodes(1, u"0=0x80,;8=0x7F,"_qs));
 
     // Once the pins are mended, the next toggle computes in the new mode.
     run(u"l4=3 c63"_qs);
-    QCOMPARE(codes(), Codes(2, u"0=0x7F,;8=0x80,;7=0xFE,;15=0x01,"_qs));
+    QCOMPARE(codes(), ExpectedCodes(2, u"0=0x7F,;8=0x80,;7=0xFE,;15=0x01,"_qs));
 }
 
 void TestForm1::clearWorksWithBadPins()
@@ -304,7 +292,7 @@ void TestForm1::clearWorksWithBadPins()
     run(u"C"_qs);
     QCOMPARE(ws->messages, QStringList{});
     QCOMPARE(lit(), QList<int>{});
-    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(codes(), ExpectedCodes(2));
     QCOMPARE(text1(16)->text(), u"0"_qs);
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), before);
 }
@@ -314,11 +302,11 @@ void TestForm1::typedCodeTextIsReplaced()
     text1(3)->setText(u"mine"_qs);
     text1(16)->setText(u"idx"_qs);
     run(u"L"_qs);
-    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(codes(), ExpectedCodes(2));
     QCOMPARE(text1(16)->text(), u"idx"_qs);
     text1(3)->setText(u"mine"_qs);
     run(u"C"_qs);
-    QCOMPARE(codes(), Codes(2));
+    QCOMPARE(codes(), ExpectedCodes(2));
     QCOMPARE(text1(16)->text(), u"idx"_qs);
 }
 
@@ -456,7 +444,7 @@ void TestForm1::enterAndEscapeDoNothing()
         QTest::keyClick(box, Qt::Key_Enter);
         QTest::keyClick(box, Qt::Key_Escape);
     }
-    QCOMPARE(codes(), Codes(1));
+    QCOMPARE(codes(), ExpectedCodes(1));
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text(), QString());
     QCOMPARE(ws->ends, 0);
     QVERIFY(form->isVisible());

@@ -5,6 +5,8 @@
 #include "pattern.h"
 #include "pincheck.h"
 
+#include "expectedcodes.h"
+
 #include <QtTest>
 
 using namespace talquin;
@@ -41,20 +43,6 @@ QStringList Strings(const std::vector<Text> &texts)
     for (const auto &t : texts)
         list << Q(t);
     return list;
-}
-
-// Expected boxes: the empty-grid texts of the mode, with the named boxes
-// ("0=0x80,;8=0x7F,") replaced.
-QStringList Expected(int mode, const QString &changes)
-{
-    QStringList boxes;
-    for (int i = 0; i < 16; ++i)
-        boxes << ((i < 8) == (mode == 1) ? u"0x00,"_qs : u"0xFF,"_qs);
-    for (const QString &change : changes.split(u';', Qt::SkipEmptyParts)) {
-        const auto parts = change.split(u'=');
-        boxes[parts[0].toInt()] = parts[1];
-    }
-    return boxes;
 }
 
 QStringList Strings(const Codes &codes)
@@ -217,10 +205,10 @@ void TestModel::codes_data()
 
     for (int mode : {1, 2}) {
         const QByteArray m = " mode " + QByteArray::number(mode);
-        QTest::newRow("empty grid" + m) << Default << Default << QList<int>{} << mode << Expected(mode, {});
-        QTest::newRow("empty grid shuffled" + m) << shuffledH << shuffledL << QList<int>{} << mode << Expected(mode, {});
-        QTest::newRow("full grid" + m) << Default << Default << all << mode << Expected(mode == 1 ? 2 : 1, {});
-        QTest::newRow("full grid shuffled" + m) << shuffledH << shuffledL << all << mode << Expected(mode == 1 ? 2 : 1, {});
+        QTest::newRow("empty grid" + m) << Default << Default << QList<int>{} << mode << ExpectedCodes(mode, {});
+        QTest::newRow("empty grid shuffled" + m) << shuffledH << shuffledL << QList<int>{} << mode << ExpectedCodes(mode, {});
+        QTest::newRow("full grid" + m) << Default << Default << all << mode << ExpectedCodes(mode == 1 ? 2 : 1, {});
+        QTest::newRow("full grid shuffled" + m) << shuffledH << shuffledL << all << mode << ExpectedCodes(mode == 1 ? 2 : 1, {});
     }
 
     struct One { int cell; const char16_t *mode1; const char16_t *mode2; };
@@ -233,22 +221,22 @@ void TestModel::codes_data()
     };
     for (const One &one : ones) {
         const QByteArray name = "cell " + QByteArray::number(one.cell);
-        QTest::newRow(name + " mode 1") << Default << Default << QList<int>{one.cell} << 1 << Expected(1, QString::fromUtf16(one.mode1));
-        QTest::newRow(name + " mode 2") << Default << Default << QList<int>{one.cell} << 2 << Expected(2, QString::fromUtf16(one.mode2));
+        QTest::newRow(name + " mode 1") << Default << Default << QList<int>{one.cell} << 1 << ExpectedCodes(1, QString::fromUtf16(one.mode1));
+        QTest::newRow(name + " mode 2") << Default << Default << QList<int>{one.cell} << 2 << ExpectedCodes(2, QString::fromUtf16(one.mode2));
     }
 
     QTest::newRow("0x0F mode 1") << Default << Default << QList<int>{32, 40, 48, 56} << 1
-                                 << Expected(1, u"0=0x0F,;12=0x7F,;13=0x7F,;14=0x7F,;15=0x7F,"_qs);
+                                 << ExpectedCodes(1, u"0=0x0F,;12=0x7F,;13=0x7F,;14=0x7F,;15=0x7F,"_qs);
     QTest::newRow("0x0A mode 1") << Default << Default << QList<int>{32, 48} << 1
-                                 << Expected(1, u"0=0x0A,;12=0x7F,;14=0x7F,"_qs);
+                                 << ExpectedCodes(1, u"0=0x0A,;12=0x7F,;14=0x7F,"_qs);
     QTest::newRow("0x10 mode 1") << Default << Default << QList<int>{24} << 1
-                                 << Expected(1, u"0=0x10,;11=0x7F,"_qs);
+                                 << ExpectedCodes(1, u"0=0x10,;11=0x7F,"_qs);
     QTest::newRow("0xF0 mode 2") << Default << Default << QList<int>{32, 40, 48, 56} << 2
-                                 << Expected(2, u"0=0xF0,;12=0x80,;13=0x80,;14=0x80,;15=0x80,"_qs);
+                                 << ExpectedCodes(2, u"0=0xF0,;12=0x80,;13=0x80,;14=0x80,;15=0x80,"_qs);
     QTest::newRow("0xF5 mode 2") << Default << Default << QList<int>{32, 48} << 2
-                                 << Expected(2, u"0=0xF5,;12=0x80,;14=0x80,"_qs);
+                                 << ExpectedCodes(2, u"0=0xF5,;12=0x80,;14=0x80,"_qs);
     QTest::newRow("0xEF mode 2") << Default << Default << QList<int>{24} << 2
-                                 << Expected(2, u"0=0xEF,;11=0x80,"_qs);
+                                 << ExpectedCodes(2, u"0=0xEF,;11=0x80,"_qs);
 
     const QStringList diagColumns{u"0x80,"_qs, u"0x40,"_qs, u"0x20,"_qs, u"0x10,"_qs,
                                   u"0x08,"_qs, u"0x04,"_qs, u"0x02,"_qs, u"0x01,"_qs};
@@ -258,9 +246,9 @@ void TestModel::codes_data()
     QTest::newRow("diagonal mode 2") << Default << Default << diagonal << 2 << diagRows + diagColumns;
 
     QTest::newRow("reversed H cell 0 mode 1") << u"0,1,2,3,4,5,6,7"_qs << Default << QList<int>{0} << 1
-                                              << Expected(1, u"0=0x80,;8=0xFE,"_qs);
+                                              << ExpectedCodes(1, u"0=0x80,;8=0xFE,"_qs);
     QTest::newRow("reversed H cell 0 mode 2") << u"0,1,2,3,4,5,6,7"_qs << Default << QList<int>{0} << 2
-                                              << Expected(2, u"0=0x7F,;8=0x01,"_qs);
+                                              << ExpectedCodes(2, u"0=0x7F,;8=0x01,"_qs);
 
     const QStringList shuffled{u"0x40,"_qs, u"0x01,"_qs, u"0x08,"_qs, u"0x20,"_qs,
                                u"0x80,"_qs, u"0x02,"_qs, u"0x10,"_qs, u"0x04,"_qs,
@@ -331,7 +319,7 @@ void TestModel::clearWritesEmptyGridOfTheMode()
         const BoxWrites writes = p.clr();
         for (auto s : p.DotState)
             QCOMPARE(s, Pattern::Dark);
-        QCOMPARE(Strings(Apply(writes)), Expected(mode, {}));
+        QCOMPARE(Strings(Apply(writes)), ExpectedCodes(mode, {}));
         QCOMPARE(writes, p.ScanfCommand());
         QCOMPARE(p.LevelMode, mode);
         QCOMPARE(p.HWeight, weights);
@@ -394,9 +382,9 @@ void TestModel::arrayText_data()
                           "unsigned char code TableH[] = {\r\n"
                           "\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n"
                           "};"_qs;
-    QTest::newRow("start state") << Expected(1, {}) << start;
+    QTest::newRow("start state") << ExpectedCodes(1, {}) << start;
 
-    QStringList emptied = Expected(1, {});
+    QStringList emptied = ExpectedCodes(1, {});
     emptied[3].clear();
     emptied[15].clear();
     QTest::newRow("emptied boxes") << emptied
@@ -407,7 +395,7 @@ void TestModel::arrayText_data()
                                       "\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n"
                                       "};"_qs;
 
-    QStringList malformed = Expected(1, {});
+    QStringList malformed = ExpectedCodes(1, {});
     malformed[0] = u"0x1F"_qs;
     malformed[7] = u" a b;"_qs;
     malformed[8] = u"七\t\r\n"_qs;
