@@ -7,8 +7,8 @@
 //   talquin_bench [--runs N] [--click-runs N] [--clicks N] [--cpu N] [--platform NAME]...
 //
 // --runs        start-ups of each program (default 20)
-// --click-runs  click runs of each program (default 10)
-// --clicks      timed clicks in each click run (default 2000)
+// --click-runs  click runs of each program (default 15)
+// --clicks      timed clicks in each click run (default 1500)
 // --cpu         run everything on this one CPU: steadier figures on a busy
 //               machine, but Qt's painting threads then share that CPU
 // --platform    Qt platform to run under; may be given more than once.
@@ -298,7 +298,7 @@ int Number(const char *text, const char *option, long least = 1)
 
 int main(int argc, char **argv)
 {
-    int runs = 20, clickRuns = 10, clicks = 2000, cpu = -1;
+    int runs = 20, clickRuns = 15, clicks = 1500, cpu = -1;
     std::vector<std::string> platforms;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
