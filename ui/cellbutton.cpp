@@ -1,5 +1,6 @@
 #include "cellbutton.h"
 
+#include <QEvent>
 #include <QPainter>
 
 CellButton::CellButton(QWidget *parent)
@@ -14,6 +15,16 @@ void CellButton::setColor(const QColor &color)
         return;
     color_ = color;
     update();
+}
+
+bool CellButton::event(QEvent *event)
+{
+    const bool done = QAbstractButton::event(event);
+    // The style's polish makes buttons see-through; the face covers every
+    // pixel, so nothing beneath a cell needs painting.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return done;
 }
 
 void CellButton::paintEvent(QPaintEvent *)

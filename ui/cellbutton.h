@@ -13,6 +13,7 @@ public:
     void setColor(const QColor &color);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
