@@ -1,5 +1,6 @@
 // The main window, driven through its real widgets.
 #include "addresses.h"
+#include "control.h"
 #include "cellbutton.h"
 #include "fakewindowsystem.h"
 #include "form1.h"
@@ -70,13 +71,7 @@ private slots:
 
 private:
     template <class T = QWidget>
-    T *child(const QString &name) const
-    {
-        T *w = form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    T *child(const QString &name) const { return Control<T>(form, name); }
     QLineEdit *text1(int i) const { return child<QLineEdit>(u"Text1_%1"_qs.arg(i)); }
     QLineEdit *text3(int i) const { return child<QLineEdit>(u"Text3_%1"_qs.arg(i)); }
     QLineEdit *text4(int i) const { return child<QLineEdit>(u"Text4_%1"_qs.arg(i)); }

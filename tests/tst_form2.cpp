@@ -1,4 +1,5 @@
 // The board window and the two web links.
+#include "control.h"
 #include "cellbutton.h"
 #include "fakewindowsystem.h"
 #include "form1.h"
@@ -67,13 +68,7 @@ private slots:
     void exitClosesBoth();
 
 private:
-    QWidget *child(const QString &name) const
-    {
-        QWidget *w = form->findChild<QWidget *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    QWidget *child(const QString &name) const { return Control(form.get(), name); }
     void click(const QString &name) { QTest::mouseClick(child(name), Qt::LeftButton); }
     void clickAt(QPoint pos) { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, pos); }
     Form2 *openBoard()

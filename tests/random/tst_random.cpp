@@ -5,6 +5,7 @@
 //
 // The seed is printed at the start; TALQUIN_SEED=<number> replays a run and
 // TALQUIN_ACTIONS=<count> makes it longer or shorter.
+#include "control.h"
 #include "cellbutton.h"
 #include "fakewindowsystem.h"
 #include "form1.h"
@@ -209,13 +210,7 @@ private slots:
 
 private:
     template <class T = QWidget>
-    T *child(const QString &name) const
-    {
-        T *w = form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    T *child(const QString &name) const { return Control<T>(form.get(), name); }
 
     QString act();
     QString toggle();
