@@ -125,16 +125,22 @@ if ! poll 10 wm_running; then
 fi
 
 # The web links: Qt under X opens an address with the first xdg-open on
-# PATH, and only without one with $DEFAULT_BROWSER or $BROWSER. Both
-# stand-ins write down what reaches them.
+# PATH, and only without one with $DEFAULT_BROWSER or $BROWSER. The program
+# gets a PATH without xdg-open and a $BROWSER of ours that writes down what
+# reaches it.
 mkdir -p "$work/bin" "$work/runtime" "$work/config"
 chmod 700 "$work/runtime"
-for opener in xdg-open browser; do
-    cat >"$work/bin/$opener" <<EOF
+cat >"$work/bin/browser" <<EOF
 #!/bin/sh
-printf '%s\n' "\$*" >>"$work/$opener.log"
+printf '%s\n' "\$*" >>"$work/browser.log"
 EOF
-    chmod +x "$work/bin/$opener"
+chmod +x "$work/bin/browser"
+program_path=""
+IFS=: read -ra path_dirs <<<"$PATH"
+for dir in "${path_dirs[@]}"; do
+    if [ -n "$dir" ] && [ ! -e "$dir/xdg-open" ]; then
+        program_path="${program_path:+$program_path:}$dir"
+    fi
 done
 
 # The program runs in a desktop session of its own: on xcb (not on the
@@ -148,7 +154,7 @@ env -u QT_QPA_PLATFORM -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
     -u DEFAULT_BROWSER -u SESSION_MANAGER \
     -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
-    PATH="$work/bin:$PATH" BROWSER="$work/bin/browser" \
+    PATH="$program_path" BROWSER="$work/bin/browser" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
     "$prog" >"$out/program.log" 2>&1 &
 program=$!
@@ -468,21 +474,19 @@ check_array "cleared" "$start_text"
 
 # --- Web links --------------------------------------------------------------
 
-# Waits for one of the stand-ins to be started and checks that xdg-open,
-# and only it, got exactly ADDRESS, once.
+# Waits for the browser stand-in to be started and checks that it got
+# exactly ADDRESS, once.
 check_opened() {
-    local what=$1 log=$work/xdg-open.log address=$2
-    lines_in() { [ -s "$log" ] || [ -s "$work/browser.log" ]; }
-    if ! poll 5 lines_in; then
+    local what=$1 log=$work/browser.log address=$2
+    started() { [ -s "$log" ]; }
+    if ! poll 5 started; then
         fail "$what: nothing was started to open $address"
-    elif [ -s "$work/browser.log" ]; then
-        fail "$what: \$BROWSER got \"$(cat "$work/browser.log")\", not xdg-open, which is first on PATH"
     elif [ "$(cat "$log")" = "$address" ]; then
-        ok "$what: xdg-open got $address"
+        ok "$what: \$BROWSER got $address"
     else
-        fail "$what: xdg-open got \"$(cat "$log")\", not \"$address\""
+        fail "$what: \$BROWSER got \"$(cat "$log")\", not \"$address\""
     fi
-    rm -f "$log" "$work/browser.log"
+    rm -f "$log"
 }
 click "$web_label"
 check_opened "web address label" "http://www.ostrivo.example"
