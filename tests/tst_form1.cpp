@@ -104,17 +104,15 @@ private:
     }
     void run(const QString &actions);
 
-    FakeWindowSystem *ws = nullptr;
-    std::unique_ptr<FakeWindowSystem> fake;
+    std::unique_ptr<FakeWindowSystem> ws;
     std::unique_ptr<Form1> owned;
     Form1 *form = nullptr; // the window under test
 };
 
 void TestForm1::init()
 {
-    fake = std::make_unique<FakeWindowSystem>();
-    ws = fake.get();
-    owned = std::make_unique<Form1>(*fake);
+    ws = std::make_unique<FakeWindowSystem>();
+    owned = std::make_unique<Form1>(*ws);
     form = owned.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -124,7 +122,7 @@ void TestForm1::cleanup()
 {
     form = nullptr;
     owned.reset();
-    fake.reset();
+    ws.reset();
 }
 
 // "c0" clicks cell 0, "L" the level button, "C" the clear button,
@@ -171,6 +169,8 @@ void TestForm1::windowProperties()
     QCOMPARE(form->objectName(), u"Form1"_qs);
     QCOMPARE(form->windowTitle(), u"QelmarOstrivo:Talquin软件 V1.0  www.ostrivo.example "_qs);
     QCOMPARE(form->geometry(), QRect(408, 134, 524, 577));
+    QCOMPARE(child<QLabel>(u"Label2"_qs)->text(), u"网址：www.ostrivo.example"_qs);
+    QCOMPARE(child<QLabel>(u"Label3"_qs)->text(), u"淘宝：ostrivo.shop.example"_qs);
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
