@@ -20,10 +20,15 @@ void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
     box.exec();
 }
 
-QString QtWindowSystem::UrlFor(const QString &address)
+namespace {
+
+// The desktop's open operation takes only addresses with a scheme.
+QString UrlFor(const QString &address)
 {
     return address.contains(u"://") ? address : u"http://"_qs + address;
 }
+
+} // namespace
 
 bool QtWindowSystem::ShellExecute(QWidget *, const QString &verb, const QString &address,
                                   const QString &, const QString &, int)

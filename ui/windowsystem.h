@@ -34,7 +34,4 @@ public:
                       const QString &parameters, const QString &directory,
                       int showCommand) override;
     void End() override;
-
-    // The address as the desktop's open operation takes it.
-    static QString UrlFor(const QString &address);
 };
