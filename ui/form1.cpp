@@ -218,12 +218,9 @@ void Form1::Command5_Click()
 // The board window: one window, made anew from its layout after a close.
 void Form1::Command6_Click()
 {
-    if (!form2_) {
+    if (!form2_)
         form2_ = new Form2;
-        form2_->show();
-        return;
-    }
-    if (form2_->isMinimized())
+    else if (form2_->isMinimized())
         form2_->setWindowState(form2_->windowState() & ~Qt::WindowMinimized);
     form2_->show();
     form2_->raise();
