@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMimeData>
-#include <QTextBlock>
+#include <QTextCursor>
 
 OutputBox::OutputBox(QWidget *parent)
     : QPlainTextEdit(parent)
