@@ -14,17 +14,9 @@ PinTexts StartWiring()
 
 std::optional<int> PinNumber(const Text &text)
 {
-    if (text.empty())
+    if (text.size() != 1 || text[0] < u'0' || text[0] > u'9')
         return std::nullopt;
-    int value = 0;
-    for (char16_t c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > 999)
-            value = 999;
-    }
-    return value;
+    return text[0] - u'0';
 }
 
 } // namespace talquin

@@ -19,8 +19,8 @@ struct PinTexts {
 // The wiring the program starts with: both rows read 7, 6, ... 0.
 PinTexts StartWiring();
 
-// The number a pin text spells: only a non-empty run of the ASCII digits
-// "0"-"9" is a number. Values above 999 are reported as 999.
+// The number a pin text spells. A pin box holds one character, so only a
+// single ASCII digit "0"-"9" is a number: "07" or "10" is none.
 std::optional<int> PinNumber(const Text &text);
 
 } // namespace talquin

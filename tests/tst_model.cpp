@@ -147,6 +147,8 @@ void TestModel::weightsIgnoreTextsThatAreNoPin_data()
     QTest::newRow("8") << u"8"_qs;
     QTest::newRow("9") << u"9"_qs;
     QTest::newRow("many digits") << u"99999999999999999999"_qs;
+    QTest::newRow("07") << u"07"_qs;
+    QTest::newRow("00") << u"00"_qs;
     QTest::newRow("minus one") << u"-1"_qs;
     QTest::newRow("letter") << u"a"_qs;
     QTest::newRow("full-width 3") << u"３"_qs;
@@ -356,7 +358,13 @@ void TestModel::pinCheck_data()
     QTest::newRow("blank") << u"7,6,5, ,3,2,1,0"_qs << Default << QStringList{none} << 2;
     QTest::newRow("full-width digit") << u"7,6,5,４,3,2,1,0"_qs << Default << QStringList{none} << 2;
     QTest::newRow("sign") << u"7,6,5,+,3,2,1,0"_qs << Default << QStringList{none} << 2;
-    QTest::newRow("two characters above 7") << u"10,6,5,4,3,2,1,0"_qs << Default << QStringList{range} << 2;
+    // A pin is one character: a longer text is no pin number, even where
+    // its digits would spell one from 0 to 7.
+    QTest::newRow("two characters above 7") << u"10,6,5,4,3,2,1,0"_qs << Default << QStringList{none} << 2;
+    QTest::newRow("07 in H box 0") << u"07,6,5,4,3,2,1,0"_qs << Default << QStringList{none} << 2;
+    QTest::newRow("07 and 00") << u"07,6,5,4,3,2,1,0"_qs << u"7,6,5,4,3,2,1,00"_qs << QStringList{none} << 2;
+    QTest::newRow("00 in L box 7") << Default << u"7,6,5,4,3,2,1,00"_qs << QStringList{none} << 2;
+    QTest::newRow("digit and blank") << u"7 ,6,5,4,3,2,1,0"_qs << Default << QStringList{none} << 2;
 }
 
 void TestModel::pinCheck()

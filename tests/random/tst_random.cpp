@@ -43,15 +43,10 @@ quint32 FromEnvironment(const char *name, quint32 fallback)
     return ok ? value : fallback;
 }
 
-// A number is a non-empty run of ASCII digits.
+// A pin number is a single ASCII digit.
 bool IsNumber(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
 }
 
 bool AboveSeven(const QString &number)
