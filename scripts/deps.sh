@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh [run|test]   (default: run)
 set -eu
 
-RUN_PKGS="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-wqy-microhei"
+RUN_PKGS="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-wqy-microhei"
 TEST_PKGS="sdcc xvfb xauth jwm xdotool imagemagick xclip x11-utils"
 
 case "${1:-run}" in

@@ -46,6 +46,8 @@ private slots:
 
     void startState();
     void windowProperties();
+    void linesRunBetweenTheirEndPoints_data();
+    void linesRunBetweenTheirEndPoints();
     void everyCaptionFitsItsControl();
     void commands_data();
     void commands();
@@ -192,6 +194,29 @@ void TestForm1::windowProperties()
     QCOMPARE(child(u"Label3"_qs)->geometry(), QRect(344, 552, 161, 25));
     QCOMPARE(child(u"Image1"_qs)->geometry(), QRect(8, 136, 161, 163));
     QCOMPARE(child<QLabel>(u"Image1"_qs)->pixmap().size(), QSize(161, 163));
+}
+
+void TestForm1::linesRunBetweenTheirEndPoints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("Line1, left to right") << u"Line1"_qs << QRect(48, 56, 257, 1);
+    QTest::newRow("Line2, bottom to top") << u"Line2"_qs << QRect(48, 56, 1, 257);
+    QTest::newRow("Line3, top to bottom") << u"Line3"_qs << QRect(304, 56, 1, 257);
+    QTest::newRow("Line4, left to right") << u"Line4"_qs << QRect(48, 312, 257, 1);
+}
+
+void TestForm1::linesRunBetweenTheirEndPoints()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, box);
+    QWidget *line = child(name);
+    QCOMPARE(line->geometry(), box);
+    // The line is drawn from end to end.
+    const QImage image = line->grab().toImage();
+    const QColor color = name == u"Line1" ? Red : form->palette().color(QPalette::WindowText);
+    QCOMPARE(image.pixelColor(0, 0), color);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), color);
 }
 
 void TestForm1::everyCaptionFitsItsControl()

@@ -5,7 +5,7 @@
 LineControl::LineControl(QPoint from, QPoint to, const QColor &color, QWidget *parent)
     : QWidget(parent), color_(color)
 {
-    const QRect box = QRect(from, to).normalized();
+    const QRect box = QRect::span(from, to);
     setGeometry(box);
     from_ = from - box.topLeft();
     to_ = to - box.topLeft();
