@@ -66,6 +66,8 @@ private slots:
     void overlapStripBelongsToUpperCell_data();
     void overlapStripBelongsToUpperCell();
     void pinBoxTakesOneCharacter();
+    void pasteIntoPinBoxKeepsFirstCharacter_data();
+    void pasteIntoPinBoxKeepsFirstCharacter();
     void codeBoxesTakeLongText();
     void passiveControlsDoNothing_data();
     void passiveControlsDoNothing();
@@ -517,6 +519,50 @@ void TestForm1::pinBoxTakesOneCharacter()
     QCOMPARE(box->text(), wide);
     QTest::keyClicks(box, u"3"_qs);
     QCOMPARE(box->text(), wide);
+}
+
+void TestForm1::pasteIntoPinBoxKeepsFirstCharacter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("cursor"); // "all", "end" or "start"
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    const QString wide = QString::fromUcs4(U"\U0001D7D8");
+    QTest::newRow("over a selected digit") << u"7"_qs << u"all"_qs << u"34"_qs << u"3"_qs;
+    QTest::newRow("into an empty box") << QString() << u"end"_qs << u"34"_qs << u"3"_qs;
+    QTest::newRow("long text") << QString() << u"end"_qs << u"5 and more"_qs << u"5"_qs;
+    QTest::newRow("behind a digit") << u"7"_qs << u"end"_qs << u"34"_qs << u"7"_qs;
+    QTest::newRow("before a digit") << u"7"_qs << u"start"_qs << u"34"_qs << u"7"_qs;
+    QTest::newRow("one character before a digit") << u"7"_qs << u"start"_qs << u"5"_qs << u"7"_qs;
+    QTest::newRow("wide first character kept whole") << QString() << u"end"_qs << wide + u"7"_qs << wide;
+    QTest::newRow("digit before a wide character") << u"7"_qs << u"all"_qs << u"3"_qs + wide << u"3"_qs;
+    QTest::newRow("wide character behind a digit") << u"7"_qs << u"end"_qs << wide << u"7"_qs;
+    QTest::newRow("over a wide character") << wide << u"all"_qs << u"34"_qs << u"3"_qs;
+    QTest::newRow("behind a wide character") << wide << u"end"_qs << u"34"_qs << wide;
+}
+
+void TestForm1::pasteIntoPinBoxKeepsFirstCharacter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    QLineEdit *box = text3(0);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    if (!before.isEmpty())
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, before, Qt::NoModifier);
+    QCOMPARE(box->text(), before);
+    if (cursor == u"all")
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    else
+        QTest::keyClick(box, cursor == u"end" ? Qt::Key_End : Qt::Key_Home);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), after);
 }
 
 void TestForm1::codeBoxesTakeLongText()
