@@ -62,6 +62,8 @@ private slots:
     void copyAllGivesCrLf();
     void tabOrder();
     void spaceTogglesFocusedCell();
+    void keyPressesFocusedButton_data();
+    void keyPressesFocusedButton();
     void enterAndEscapeDoNothing();
     void overlapStripBelongsToUpperCell_data();
     void overlapStripBelongsToUpperCell();
@@ -456,6 +458,56 @@ void TestForm1::spaceTogglesFocusedCell()
     QCOMPARE(lit(), QList<int>{0});
     QCOMPARE(text1(16)->text(), u"0"_qs);
     QCOMPARE(cell(0)->grab().toImage().pixelColor(16, 16), Red);
+}
+
+void TestForm1::keyPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    const struct {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, {}},
+                {"Return", Qt::Key_Return, {}},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto &k : keys) {
+        for (const char *button : {"Command1_0", "Command5", "Command4", "Command2", "Command6", "Command3"})
+            QTest::addRow("%s on %s", k.name, button) << QString::fromLatin1(button) << int(k.key) << int(k.modifiers);
+    }
+}
+
+void TestForm1::keyPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    run(u"c9"_qs);
+    auto *b = child<QAbstractButton>(button);
+    b->setFocus();
+    const auto k = Qt::Key(key);
+    const auto m = Qt::KeyboardModifiers(modifiers);
+    QTest::keyPress(b, k, m);
+    QVERIFY(b->isDown());
+    QCOMPARE(lit(), QList<int>{9}); // a press alone clicks nothing
+    QTest::keyRelease(b, k, m);
+    QVERIFY(!b->isDown());
+
+    if (button == u"Command1_0")
+        QCOMPARE(lit(), (QList<int>{0, 9}));
+    else if (button == u"Command5")
+        QCOMPARE(label8(), u"点阵：H高 L低 有效"_qs);
+    else if (button == u"Command4")
+        QVERIFY(child<OutputBox>(u"Text2"_qs)->text().startsWith(u"unsigned char code TableL[]"));
+    else if (button == u"Command2")
+        QCOMPARE(lit(), QList<int>{});
+    else if (button == u"Command6")
+        QVERIFY(form->boardWindow());
+    else if (button == u"Command3")
+        QCOMPARE(ws->ends, 1);
 }
 
 void TestForm1::enterAndEscapeDoNothing()

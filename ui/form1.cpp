@@ -5,6 +5,7 @@
 #include "cellbutton.h"
 #include "clicklabel.h"
 #include "defaultfont.h"
+#include "enterkey.h"
 #include "form2.h"
 #include "layout.h"
 #include "linecontrol.h"
@@ -159,6 +160,10 @@ void Form1::Connect()
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Label2, &ClickLabel::clicked, this, &Form1::Label2_Click);
     connect(Label3, &ClickLabel::clicked, this, &Form1::Label3_Click);
+
+    auto *enterKey = new EnterKey(this);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->installEventFilter(enterKey);
 }
 
 // The start sequence.
