@@ -472,6 +472,32 @@ clear_lit
 check_cells "cleared"
 check_array "cleared" "$start_text"
 
+# The keyboard: a clicked cell keeps the focus, and Return and keypad Enter
+# press it as Space does.
+toggle 10
+xdo key --clearmodifiers Return
+lit[10]=0
+check_cells "Return on a focused cell"
+xdo key --clearmodifiers KP_Enter
+lit[10]=1
+check_cells "keypad Enter on a focused cell"
+
+# A paste into a pin box keeps its first character: H boxes 0 and 1 swap
+# their digits by two pastes of two characters each.
+paste_into() {
+    click "$1"
+    printf '%s' "$2" | timeout 5 xclip -selection clipboard -i
+    xdo key --clearmodifiers ctrl+a ctrl+v
+}
+paste_into "$(h_pin_box 0)" "${h_pins[1]}x"
+paste_into "$(h_pin_box 1)" "${h_pins[0]}y"
+swapped=${h_pins[0]}
+h_pins[0]=${h_pins[1]}
+h_pins[1]=$swapped
+toggle 1
+check_cells "pasted pins"
+check_array "pasted pins: the first character of each paste is the pin"
+
 # --- Web links --------------------------------------------------------------
 
 # Waits for the browser stand-in to be started and checks that it got
