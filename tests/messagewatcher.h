@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 // Closes every message box that opens while it lives, after noting what it
 // showed. A box it has handled is marked, since a new box can take the
 // address of a closed one.
@@ -34,6 +36,8 @@ public:
     }
 
     QList<Seen> seen;
+    // Called with each box while it is shown, before it is closed.
+    std::function<void(QMessageBox *)> inspect;
 
 private:
     void poll()
@@ -52,6 +56,8 @@ private:
             seen.push_back({box->windowTitle(), box->text(), box->parentWidget(), buttons,
                             !box->iconPixmap().isNull() || box->icon() != QMessageBox::NoIcon,
                             buttonIcon, box->windowModality()});
+            if (inspect)
+                inspect(box);
             box->buttons().first()->click();
         }
     }

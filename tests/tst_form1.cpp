@@ -9,6 +9,7 @@
 #include "pincheck.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ private slots:
     void typedCodeTextIsReplaced();
     void messagesAreModalBoxes_data();
     void messagesAreModalBoxes();
+    void messageBoxShowsWholeTitle_data();
+    void messageBoxShowsWholeTitle();
     void generate();
     void generateCopiesBoxesAsTheyStand();
     void copyAllGivesCrLf();
@@ -370,6 +373,55 @@ void TestForm1::messagesAreModalBoxes()
     }
     QCOMPARE(lit(), QList<int>{});
     form = owned.get();
+}
+
+void TestForm1::messageBoxShowsWholeTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("pin used twice") << Dup();
+    QTest::newRow("pin out of range") << Range();
+    QTest::newRow("pin not a number") << QString::fromUtf16(talquin::NotANumberMessage);
+    QTest::newRow("text wider than the title") << Range() + Range();
+}
+
+// The title bar of jwm's shipped theme, as measured on screen: the caption
+// in bold 12 pt sans, a bar of the caption's line height plus 8, an icon a
+// bar high less 6 that starts 6 px in, the caption 4 px after the icon and
+// 3 px short of the close button, which is a bar wide; a 4 px border on
+// either side of the window.
+void TestForm1::messageBoxShowsWholeTitle()
+{
+    QFETCH(QString, text);
+
+    const QFontMetrics caption(QFont(u"Sans"_qs, 12, QFont::Bold));
+    const int bar = caption.height() + 8;
+    const int titleNeeds = 6 + (bar - 6) + 4 + caption.horizontalAdvance(ProgramTitle) + 3 + bar - 2 * 4;
+
+    QtWindowSystem real;
+    MessageWatcher watcher;
+    QRect area, textArea, buttonArea;
+    int textNeeds = 0;
+    QSize buttonNeeds;
+    watcher.inspect = [&](QMessageBox *box) {
+        area = box->rect();
+        auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_qs);
+        QVERIFY(label && label->isVisible());
+        textArea = QRect(label->mapTo(box, QPoint()), label->size());
+        textNeeds = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QAbstractButton *ok = box->buttons().first();
+        QVERIFY(ok->isVisible());
+        buttonArea = QRect(ok->mapTo(box, QPoint()), ok->size());
+        buttonNeeds = ok->sizeHint();
+    };
+    real.MsgBox(form, text);
+    QCOMPARE(watcher.texts(), QStringList{text});
+    QVERIFY2(area.width() >= titleNeeds,
+             qPrintable(u"box %1 px wide, title needs %2"_qs.arg(area.width()).arg(titleNeeds)));
+    QVERIFY(area.contains(textArea));
+    QVERIFY2(textArea.width() >= textNeeds,
+             qPrintable(u"text %1 px wide, needs %2"_qs.arg(textArea.width()).arg(textNeeds)));
+    QVERIFY(area.contains(buttonArea));
+    QVERIFY(buttonArea.width() >= buttonNeeds.width() && buttonArea.height() >= buttonNeeds.height());
 }
 
 void TestForm1::generate()

@@ -5,8 +5,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QUrl>
+
+namespace {
+
+// The width a window needs for the whole of title in its title bar: the
+// caption in the desktop's title font, bold as many window managers draw
+// it, beside the window icon and the close button, a square each of about
+// a title bar's height.
+int TitleBarWidth(const QString &title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int square = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(title) + 2 * square + metrics.height();
+}
+
+} // namespace
 
 void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
 {
@@ -17,6 +38,12 @@ void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // The box fits itself to its contents when shown. Its button row spans
+    // it, so a wider row makes it grow to its whole title, as message boxes
+    // do on Windows.
+    const QMargins margins = box.layout()->contentsMargins() + box.contentsMargins();
+    box.findChild<QDialogButtonBox *>()->setMinimumWidth(
+        TitleBarWidth(ProgramTitle) - margins.left() - margins.right());
     box.exec();
 }
 

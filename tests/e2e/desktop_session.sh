@@ -15,7 +15,7 @@ set -u
 export LC_ALL=C.UTF-8
 
 prog=${1:?usage: $0 PROGRAM [FOLDER]}
-for tool in Xvfb xauth jwm xdotool import convert xclip xprop xwininfo timeout od; do
+for tool in Xvfb xauth jwm xdotool import convert xclip xprop xwininfo timeout od fc-match; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed (scripts/deps.sh test installs it)"
         exit 77
@@ -109,10 +109,16 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 
-cat >"$work/jwmrc" <<'EOF'
+# Title bars as in jwm's shipped theme (/etc/jwm/system.jwmrc).
+title_font="Sans-12:bold"
+cat >"$work/jwmrc" <<EOF
 <?xml version="1.0"?>
 <JWM>
     <FocusModel>click</FocusModel>
+    <WindowStyle decorations="motif">
+        <Font>$title_font</Font>
+        <Width>4</Width>
+    </WindowStyle>
 </JWM>
 EOF
 jwm -f "$work/jwmrc" >"$out/jwm.log" 2>&1 &
@@ -171,9 +177,39 @@ client_area() {
         /^ *Height:/ { h = $NF }
         END { if (w != "") print x "," y " " w "x" h }'
 }
+# Prints "LEFT RIGHT TOP BOTTOM", the window manager's frame around a window.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 not_viewable() { ! viewable "$1"; }
 area_is() { [ "$(client_area "$1")" = "$2" ]; }
+
+# The width in pixels of LATIN and CHINESE side by side in the title font,
+# each in the face that fontconfig gives jwm for it.
+caption_width() {
+    local total=0 lang text size file width
+    for lang in en zh-cn; do
+        if [ "$lang" = en ]; then text=$1; else text=$2; fi
+        IFS='|' read -r size file <<<"$(fc-match -f '%{pixelsize}|%{file}' "$title_font:dpi=96:lang=$lang")"
+        width=$(convert -font "$file" -pointsize "${size%.*}" label:"$text" -format %w info:) || return 1
+        total=$((total + width))
+    done
+    echo "$total"
+}
+
+# The client width that a window needs under jwm for its whole title, LATIN
+# then CHINESE, beside its icon and close button: jwm draws the icon a title
+# bar high less 6 px, 6 px in from the frame's edge, the caption 4 px after
+# it, and keeps the caption 3 px short of the close button, a title bar wide.
+title_needs() {
+    local left right top caption
+    read -r left right top _ <<<"$(frame_extents "$1")"
+    [ -n "$top" ] || return 1
+    caption=$(caption_width "$2" "$3") || return 1
+    echo $((6 + (top - 6) + 4 + caption + 3 + top - left - right))
+}
 
 # Finds the one window with exactly TITLE, waiting for it to be shown.
 find_window() {
@@ -451,6 +487,15 @@ if [ -z "$message_box" ]; then
     fail "a pin used twice: no message box appears on a cell click"
 else
     screenshot "pin-used-twice"
+    read -r _ size <<<"$(client_area "$message_box")"
+    needs=$(title_needs "$message_box" OstrivoTalquin 工具)
+    if [ -z "$needs" ]; then
+        fail "a pin used twice: no frame extents or caption width for the message box"
+    elif [ "${size%x*}" -ge "$needs" ]; then
+        ok "a pin used twice: the message box is ${size%x*} px wide, its whole title needs $needs"
+    else
+        fail "a pin used twice: the message box is ${size%x*} px wide, its whole title needs $needs, see $last_shot"
+    fi
     owner=$(xprop -id "$message_box" WM_TRANSIENT_FOR)
     xdo key --clearmodifiers Return
     if [ "${owner##* }" != "$(printf 0x%x "$main_window")" ]; then
