@@ -4,7 +4,7 @@
 set -eu
 
 RUN_PKGS="build-essential cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-wqy-microhei"
-TEST_PKGS="sdcc xvfb xauth jwm xdotool imagemagick xclip x11-utils"
+TEST_PKGS="sdcc xvfb xauth jwm xdotool imagemagick xclip x11-utils fontconfig"
 
 case "${1:-run}" in
     run)  pkgs="$RUN_PKGS" ;;

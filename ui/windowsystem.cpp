@@ -39,8 +39,7 @@ void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     // The box fits itself to its contents when shown. Its button row spans
-    // it, so a wider row makes it grow to its whole title, as message boxes
-    // do on Windows.
+    // it, so a wider row makes it grow to its whole title.
     const QMargins margins = box.layout()->contentsMargins() + box.contentsMargins();
     box.findChild<QDialogButtonBox *>()->setMinimumWidth(
         TitleBarWidth(ProgramTitle) - margins.left() - margins.right());
