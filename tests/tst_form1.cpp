@@ -63,6 +63,8 @@ private slots:
     void enterAndEscapeDoNothing();
     void overlapStripBelongsToUpperCell_data();
     void overlapStripBelongsToUpperCell();
+    void wideCellsShowRegularDividers_data();
+    void wideCellsShowRegularDividers();
     void pinBoxTakesOneCharacter();
     void codeBoxesTakeLongText();
     void passiveControlsDoNothing_data();
@@ -463,6 +465,58 @@ void TestForm1::overlapStripBelongsToUpperCell()
     QCOMPARE(lit(), QList<int>{wide + 1});
     clickAt(under->mapTo(form, QPoint(5, 5)));
     QCOMPARE(lit(), (QList<int>{wide, wide + 1}));
+}
+
+void TestForm1::wideCellsShowRegularDividers_data()
+{
+    QTest::addColumn<bool>("leftLit");
+    QTest::addColumn<bool>("rightLit");
+    QTest::addColumn<bool>("leftFocused");
+    QTest::newRow("dark | dark") << false << false << false;
+    QTest::newRow("lit | lit") << true << true << false;
+    QTest::newRow("lit | dark") << true << false << false;
+    QTest::newRow("dark | lit") << false << true << false;
+    QTest::newRow("focused dark | dark") << false << false << true;
+    QTest::newRow("focused lit | lit") << true << true << true;
+}
+
+// The divider between a wide cell and the cell above its strip looks like
+// the one between two ordinary cells in the row above.
+void TestForm1::wideCellsShowRegularDividers()
+{
+    QFETCH(bool, leftLit);
+    QFETCH(bool, rightLit);
+    QFETCH(bool, leftFocused);
+    for (int wide : {28, 51}) {
+        for (int left : {wide, wide - 8}) {
+            if (leftLit)
+                run(u"c%1"_qs.arg(left));
+            if (rightLit)
+                run(u"c%1"_qs.arg(left + 1));
+        }
+    }
+    // Three pixels either side of the right-hand cell's left edge, the cell's height.
+    const auto band = [&](int left) {
+        if (leftFocused)
+            cell(left)->setFocus();
+        else
+            child(u"Text2"_qs)->setFocus();
+        const CellButton *right = cell(left + 1);
+        return form->grab().toImage().copy(QRect(right->mapTo(form, QPoint(-3, 0)), QSize(6, right->height())));
+    };
+    const QColor leftFace = leftLit ? Red : White;
+    const QColor rightFace = rightLit ? Red : White;
+    for (int wide : {28, 51}) {
+        const QImage regular = band(wide - 8);
+        const int middle = regular.height() / 2;
+        bool edge = false;
+        for (int x = 0; x < regular.width(); ++x) {
+            const QColor c = regular.pixelColor(x, middle);
+            edge |= c != leftFace && c != rightFace;
+        }
+        QVERIFY2(edge, "no divider between ordinary cells");
+        QCOMPARE(band(wide), regular);
+    }
 }
 
 void TestForm1::pinBoxTakesOneCharacter()

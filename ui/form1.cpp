@@ -97,8 +97,10 @@ void Form1::CreateControls()
     Line2 = MakeLine(Frame1, u"Line2"_qs, Layout::Line2, lineColor);
     Line3 = MakeLine(Frame1, u"Line3"_qs, Layout::Line3, lineColor);
     Line4 = MakeLine(Frame1, u"Line4"_qs, Layout::Line4, lineColor);
-    for (int k = 0; k < 64; ++k)
+    for (int k = 0; k < 64; ++k) {
         Command1[k] = Make<CellButton>(Frame1, Element("Command1", k), Layout::Command1(k));
+        Command1[k]->setEdgeWidth(Px(Layout::CellSide));
+    }
     for (int i = 0; i < 17; ++i) {
         Text1[i] = Make<QLineEdit>(Frame1, Element("Text1", i), Layout::Text1(i));
         Text1[i]->setMaxLength(INT_MAX);
