@@ -70,6 +70,10 @@ private slots:
     void enterAndEscapeDoNothing();
     void overlapStripBelongsToUpperCell_data();
     void overlapStripBelongsToUpperCell();
+    void wideCellsShowRegularDividers_data();
+    void wideCellsShowRegularDividers();
+    void pinNamesStandOverTheirBoxes_data();
+    void pinNamesStandOverTheirBoxes();
     void pinBoxTakesOneCharacter();
     void pasteIntoPinBoxKeepsFirstCharacter_data();
     void pasteIntoPinBoxKeepsFirstCharacter();
@@ -594,6 +598,132 @@ void TestForm1::overlapStripBelongsToUpperCell()
     QCOMPARE(lit(), QList<int>{wide + 1});
     clickAt(under->mapTo(form, QPoint(5, 5)));
     QCOMPARE(lit(), (QList<int>{wide, wide + 1}));
+}
+
+void TestForm1::wideCellsShowRegularDividers_data()
+{
+    QTest::addColumn<bool>("leftLit");
+    QTest::addColumn<bool>("rightLit");
+    QTest::addColumn<bool>("leftFocused");
+    QTest::newRow("dark | dark") << false << false << false;
+    QTest::newRow("lit | lit") << true << true << false;
+    QTest::newRow("lit | dark") << true << false << false;
+    QTest::newRow("dark | lit") << false << true << false;
+    QTest::newRow("focused dark | dark") << false << false << true;
+    QTest::newRow("focused lit | lit") << true << true << true;
+}
+
+// The divider between a wide cell and the cell above its strip looks like
+// the one between two ordinary cells in the row above.
+void TestForm1::wideCellsShowRegularDividers()
+{
+    QFETCH(bool, leftLit);
+    QFETCH(bool, rightLit);
+    QFETCH(bool, leftFocused);
+    for (int wide : {28, 51}) {
+        for (int left : {wide, wide - 8}) {
+            if (leftLit)
+                run(u"c%1"_qs.arg(left));
+            if (rightLit)
+                run(u"c%1"_qs.arg(left + 1));
+        }
+    }
+    // Three pixels either side of the right-hand cell's left edge, the cell's height.
+    const auto band = [&](int left) {
+        if (leftFocused)
+            cell(left)->setFocus();
+        else
+            child(u"Text2"_qs)->setFocus();
+        const CellButton *right = cell(left + 1);
+        return form->grab().toImage().copy(QRect(right->mapTo(form, QPoint(-3, 0)), QSize(6, right->height())));
+    };
+    const QColor leftFace = leftLit ? Red : White;
+    const QColor rightFace = rightLit ? Red : White;
+    for (int wide : {28, 51}) {
+        const QImage regular = band(wide - 8);
+        const int middle = regular.height() / 2;
+        bool edge = false;
+        for (int x = 0; x < regular.width(); ++x) {
+            const QColor c = regular.pixelColor(x, middle);
+            edge |= c != leftFace && c != rightFace;
+        }
+        QVERIFY2(edge, "no divider between ordinary cells");
+        QCOMPARE(band(wide), regular);
+    }
+}
+
+void TestForm1::pinNamesStandOverTheirBoxes_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize"); // of the window's font; 0: as it opens
+    const QString h = u"H7 H6 H5 H4 H3 H2 H1 H0"_qs;
+    const QString l = u"L7 L6 L5 L4 L3 L2 L1 L0"_qs;
+    QTest::newRow("H") << u"Label4"_qs << u"Text3"_qs << h << 0;
+    QTest::newRow("L") << u"Label6"_qs << u"Text4"_qs << l << 0;
+    QTest::newRow("H, larger font") << u"Label4"_qs << u"Text3"_qs << h << 13;
+    QTest::newRow("L, larger font") << u"Label6"_qs << u"Text4"_qs << l << 13;
+}
+
+// Where the ink of each name lies in the rendered label: inside its pin box's
+// left and right edges, its middle near the box's middle.
+void TestForm1::pinNamesStandOverTheirBoxes()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, boxes);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    if (pixelSize) {
+        QFont font = form->font();
+        font.setPixelSize(pixelSize);
+        form->setFont(font);
+    }
+    QLabel *names = child<QLabel>(label);
+    QCOMPARE(names->text(), caption);
+    QCOMPARE(names->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+    const QImage image = names->grab().toImage();
+    const QRgb background = names->palette().color(names->backgroundRole()).rgb();
+    QList<std::pair<int, int>> runs; // first and last column of each stretch of ink
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = image.pixel(x, y) != background;
+        if (!ink)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1)
+            runs.last().second = x;
+        else
+            runs.append({x, x});
+    }
+    // The seven widest gaps part the eight names.
+    QCOMPARE_GE(runs.size(), 8);
+    QList<qsizetype> gaps;
+    for (qsizetype i = 1; i < runs.size(); ++i)
+        gaps << i;
+    std::stable_sort(gaps.begin(), gaps.end(), [&](qsizetype a, qsizetype b) {
+        return runs[a].first - runs[a - 1].second > runs[b].first - runs[b - 1].second;
+    });
+    gaps.resize(7);
+    std::sort(gaps.begin(), gaps.end());
+    gaps << runs.size();
+
+    qsizetype from = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int inkLeft = runs[from].first;
+        const int inkRight = runs[gaps[i] - 1].second;
+        from = gaps[i];
+        const QWidget *box = child(u"%1_%2"_qs.arg(boxes).arg(i));
+        const QRect boxRect(box->mapTo(form, QPoint(0, 0)) - names->mapTo(form, QPoint(0, 0)), box->size());
+        const double offset = (inkLeft + inkRight) / 2.0 - (boxRect.left() + boxRect.right()) / 2.0;
+        const QByteArray where = u"%1: ink %2..%3 over box %4..%5, %6 px from its middle"_qs
+                                     .arg(caption.section(u' ', i, i)).arg(inkLeft).arg(inkRight)
+                                     .arg(boxRect.left()).arg(boxRect.right()).arg(offset)
+                                     .toUtf8();
+        QVERIFY2(inkLeft >= boxRect.left() && inkRight <= boxRect.right(), where.constData());
+        QVERIFY2(qAbs(offset) <= 5, where.constData());
+    }
 }
 
 void TestForm1::pinBoxTakesOneCharacter()

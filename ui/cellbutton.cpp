@@ -17,6 +17,19 @@ void CellButton::setColor(const QColor &color)
     update();
 }
 
+void CellButton::setEdgeWidth(int width)
+{
+    if (width == edgeWidth_)
+        return;
+    edgeWidth_ = width;
+    update();
+}
+
+QRect CellButton::edgeRect() const
+{
+    return edgeWidth_ > 0 ? QRect(0, 0, qMin(edgeWidth_, width()), height()) : rect();
+}
+
 bool CellButton::event(QEvent *event)
 {
     const bool done = QAbstractButton::event(event);
@@ -30,8 +43,8 @@ bool CellButton::event(QEvent *event)
 void CellButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, color_);
+    p.fillRect(rect(), color_);
+    const QRect r = edgeRect();
 
     // A raised edge, sunk while pressed.
     const bool down = isDown();

@@ -12,10 +12,18 @@ public:
     QColor color() const { return color_; }
     void setColor(const QColor &color);
 
+    // The raised edge spans this many pixels from the left; beyond it the
+    // button is plain face, for a cell whose right part lies under its
+    // neighbour. 0: the whole width.
+    void setEdgeWidth(int width);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QRect edgeRect() const;
+
     QColor color_ = Qt::white;
+    int edgeWidth_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "outputbox.h"
 #include "pinbox.h"
 #include "pincheck.h"
+#include "pinnameslabel.h"
 #include "windowsystem.h"
 
 #include <QGroupBox>
@@ -45,10 +46,10 @@ QString Element(const char *array, int index)
     return QString::fromLatin1(array) + u'_' + QString::number(index);
 }
 
-template <class L = QLabel>
-L *MakeLabel(QWidget *parent, const QString &name, Twips place, const QString &caption)
+template <class L = QLabel, class... Args>
+L *MakeLabel(QWidget *parent, const QString &name, Twips place, const QString &caption, Args &&...args)
 {
-    auto *label = Make<L>(parent, name, place, caption);
+    auto *label = Make<L>(parent, name, place, caption, std::forward<Args>(args)...);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -98,8 +99,10 @@ void Form1::CreateControls()
     Line2 = MakeLine(Frame1, u"Line2"_qs, Layout::Line2, lineColor);
     Line3 = MakeLine(Frame1, u"Line3"_qs, Layout::Line3, lineColor);
     Line4 = MakeLine(Frame1, u"Line4"_qs, Layout::Line4, lineColor);
-    for (int k = 0; k < 64; ++k)
+    for (int k = 0; k < 64; ++k) {
         Command1[k] = Make<CellButton>(Frame1, Element("Command1", k), Layout::Command1(k));
+        Command1[k]->setEdgeWidth(Px(Layout::CellSide));
+    }
     for (int i = 0; i < 17; ++i) {
         Text1[i] = Make<QLineEdit>(Frame1, Element("Text1", i), Layout::Text1(i));
         Text1[i]->setMaxLength(INT_MAX);
@@ -107,8 +110,10 @@ void Form1::CreateControls()
 
     // Frame2: labels and the pin diagram beneath the boxes and the button.
     Label8 = MakeLabel(Frame2, u"Label8"_qs, Layout::Label8, Q(LevelCaption1));
-    Label4 = MakeLabel(Frame2, u"Label4"_qs, Layout::Label4, u"H7 H6 H5 H4 H3 H2 H1 H0"_qs);
-    Label6 = MakeLabel(Frame2, u"Label6"_qs, Layout::Label6, u"L7 L6 L5 L4 L3 L2 L1 L0"_qs);
+    // Each pin name over its own box.
+    const int pinPitch = Px(Layout::Text3(1).left) - Px(Layout::Text3(0).left);
+    Label4 = MakeLabel<PinNamesLabel>(Frame2, u"Label4"_qs, Layout::Label4, u"H7 H6 H5 H4 H3 H2 H1 H0"_qs, pinPitch);
+    Label6 = MakeLabel<PinNamesLabel>(Frame2, u"Label6"_qs, Layout::Label6, u"L7 L6 L5 L4 L3 L2 L1 L0"_qs, pinPitch);
     Image1 = Make<QLabel>(Frame2, u"Image1"_qs, Layout::Image1);
     Image1->setPixmap(QPixmap(u":/pindiagram.bmp"_qs));
     for (int i = 0; i < 8; ++i) {

@@ -13,6 +13,7 @@ class Form2;
 class LineControl;
 class OutputBox;
 class PinBox;
+class PinNamesLabel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -73,8 +74,8 @@ private:
     QLabel *Label1 = nullptr;
     ClickLabel *Label2 = nullptr;
     ClickLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label6 = nullptr;
+    PinNamesLabel *Label4 = nullptr;
+    PinNamesLabel *Label6 = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *Image1 = nullptr;
     QPushButton *Command2 = nullptr;

@@ -17,8 +17,9 @@ inline constexpr Twips Form1{6120, 2010, 7860, 8655};
 inline constexpr Twips Frame1{120, 120, 4815, 4935};
 inline constexpr Twips Frame2{5040, 120, 2655, 4935};
 inline constexpr Twips Frame3{120, 5160, 7575, 2895};
-// In Frame1.
-constexpr Twips Command1(int k) { return {720 + 480 * (k % 8), 840 + 480 * (k / 8), (k == 28 || k == 51) ? 615 : 495, 495}; }
+// In Frame1. Cells 28 and 51 reach under the next cell of their row.
+inline constexpr int CellSide = 495;
+constexpr Twips Command1(int k) { return {720 + 480 * (k % 8), 840 + 480 * (k / 8), (k == 28 || k == 51) ? 615 : CellSide, CellSide}; }
 constexpr Twips Text1(int i) { return i < 8 ? Twips{720 + 480 * i, 360, 495, 495} : i < 16 ? Twips{240, 840 + 480 * (i - 8), 495, 495} : Twips{240, 360, 495, 495}; }
 struct LineTwips { int x1, y1, x2, y2; };
 inline constexpr LineTwips Line1{720, 840, 4560, 840};
