@@ -4,6 +4,7 @@
 #include "arraytext.h"
 #include "cellbutton.h"
 #include "clicklabel.h"
+#include "codebox.h"
 #include "defaultfont.h"
 #include "form2.h"
 #include "layout.h"
@@ -100,7 +101,7 @@ void Form1::CreateControls()
     for (int k = 0; k < 64; ++k)
         Command1[k] = Make<CellButton>(Frame1, Element("Command1", k), Layout::Command1(k));
     for (int i = 0; i < 17; ++i) {
-        Text1[i] = Make<QLineEdit>(Frame1, Element("Text1", i), Layout::Text1(i));
+        Text1[i] = Make<CodeBox>(Frame1, Element("Text1", i), Layout::Text1(i));
         Text1[i]->setMaxLength(INT_MAX);
     }
 
