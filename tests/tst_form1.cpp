@@ -13,8 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include "expectedcodes.h"
 
 #include <QtTest>
@@ -25,6 +27,84 @@ namespace {
 
 const QColor White(255, 255, 255);
 const QColor Red(255, 0, 0);
+
+// A paint device that draws nothing and counts the characters painted on it.
+class TextCounter : public QPaintDevice, QPaintEngine {
+public:
+    explicit TextCounter(QSize size) : QPaintEngine(AllFeatures), size_(size) {}
+
+    qsizetype characters = 0;
+
+    QPaintEngine *paintEngine() const override { return const_cast<TextCounter *>(this); }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { characters += item.text().size(); }
+    Type type() const override { return User; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize size_;
+};
+
+// Counts the paints of a widget, and those that take in all of it.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QWidget *widget) : widget_(widget) { widget->installEventFilter(this); }
+
+    int paints = 0;
+    int wholePaints = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == widget_ && event->type() == QEvent::Paint) {
+            ++paints;
+            if (static_cast<QPaintEvent *>(event)->rect().contains(widget_->rect()))
+                ++wholePaints;
+        }
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+};
+
+// Keeps the cursor's flash time for one test and gives it back after.
+class FlashTime {
+public:
+    explicit FlashTime(int ms) : saved_(QGuiApplication::styleHints()->cursorFlashTime())
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(ms);
+    }
+    ~FlashTime() { QGuiApplication::styleHints()->setCursorFlashTime(saved_); }
+
+private:
+    int saved_;
+};
+
+// The cursor of a focused box, sought where the box says it is.
+QPoint CursorPixel(QLineEdit *box)
+{
+    const QRect r = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return QPoint(r.x() + 5, r.center().y());
+}
 
 QString Dup() { return QString::fromUtf16(talquin::DuplicateMessage); }
 QString Range() { return QString::fromUtf16(talquin::RangeMessage); }
@@ -78,6 +158,10 @@ private slots:
     void pasteIntoPinBoxKeepsFirstCharacter_data();
     void pasteIntoPinBoxKeepsFirstCharacter();
     void codeBoxesTakeLongText();
+    void codeBoxLooksLikeLineEdit_data();
+    void codeBoxLooksLikeLineEdit();
+    void codeBoxCursorBlinks();
+    void codeBoxBlinkDrawsNoText();
     void passiveControlsDoNothing_data();
     void passiveControlsDoNothing();
     void exitEndsTheProgram();
@@ -809,6 +893,110 @@ void TestForm1::codeBoxesTakeLongText()
     QCOMPARE(text1(4)->text(), longText);
     click(u"Command4"_qs);
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text().size(), 158 - 5 + 100000);
+}
+
+void TestForm1::codeBoxLooksLikeLineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("selectAll");
+    QTest::newRow("without focus") << u"0x3C,"_qs << false << 5 << false;
+    QTest::newRow("cursor at the end") << u"0x3"_qs << true << 3 << false;
+    QTest::newRow("cursor inside") << u"0x3C,"_qs << true << 1 << false;
+    QTest::newRow("all selected") << u"0x3C,"_qs << true << 5 << true;
+    QTest::newRow("long, scrolled to its end") << u"0123456789ABCDEF"_qs.repeated(50) << true << 800 << false;
+    QTest::newRow("long, cursor at the start") << u"0123456789ABCDEF"_qs.repeated(50) << true << 0 << false;
+    QTest::newRow("Chinese") << u"点阵引脚"_qs << true << 2 << false;
+}
+
+// A code box is drawn pixel for pixel as Qt's own line edit, cursor included.
+void TestForm1::codeBoxLooksLikeLineEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, focus);
+    QFETCH(int, cursor);
+    QFETCH(bool, selectAll);
+    const FlashTime steady(0); // both cursors stay shown
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    QLineEdit *box = text1(3);
+    auto *plain = new QLineEdit(box->parentWidget());
+    plain->setGeometry(box->geometry().translated(0, 60));
+    plain->setMaxLength(box->maxLength());
+    plain->show();
+    // Drawn at once and again once the box has settled.
+    const auto shots = [&](QLineEdit *edit) {
+        edit->setText(text);
+        if (focus)
+            edit->setFocus();
+        else
+            child(u"Command2"_qs)->setFocus();
+        edit->setCursorPosition(cursor);
+        if (selectAll)
+            edit->selectAll();
+        const QImage first = edit->grab().toImage();
+        QCoreApplication::processEvents();
+        return std::pair(first, edit->grab().toImage());
+    };
+    const QImage expected = shots(plain).second;
+    const auto [first, settled] = shots(box);
+    for (const QImage &shown : {first, settled}) {
+        if (shown != expected) {
+            expected.save(QDir::temp().filePath(u"codebox-expected.png"_qs));
+            shown.save(QDir::temp().filePath(u"codebox-shown.png"_qs));
+        }
+        QVERIFY(shown == expected);
+    }
+    delete plain;
+}
+
+void TestForm1::codeBoxCursorBlinks()
+{
+    const FlashTime quick(200);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit *box = text1(5);
+    box->setFocus();
+    box->setText(u"1"_qs);
+    QCoreApplication::processEvents();
+    const QPoint at = CursorPixel(box);
+    const auto dark = [&] { return box->grab().toImage().pixelColor(at).lightness() < 128; };
+    QTRY_VERIFY(dark());
+    QTRY_VERIFY(!dark());
+    QTRY_VERIFY(dark());
+    child(u"Command2"_qs)->setFocus();
+    QTRY_VERIFY(!dark());
+    QTest::qWait(300);
+    QVERIFY(!dark());
+}
+
+// What a blink repaints, the cursor's place, is drawn without laying out and
+// drawing the box's whole text again.
+void TestForm1::codeBoxBlinkDrawsNoText()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit *box = text1(3);
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(u"0123456789ABCDEF"_qs.repeated(10000));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), 160000);
+    QCoreApplication::processEvents();
+
+    // Blinking repaints the cursor's place only, never the whole box.
+    PaintWatcher watcher(box);
+    const FlashTime quick(100);
+    box->setFocus();
+    QTest::qWait(500);
+    QVERIFY(watcher.paints > 0);
+    QCOMPARE(watcher.wholePaints, 0);
+
+    TextCounter counter(box->size());
+    box->render(&counter, QPoint(), QRegion(box->inputMethodQuery(Qt::ImCursorRectangle).toRect()), {});
+    QCOMPARE(counter.characters, 0);
 }
 
 void TestForm1::passiveControlsDoNothing_data()

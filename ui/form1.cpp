@@ -4,6 +4,7 @@
 #include "arraytext.h"
 #include "cellbutton.h"
 #include "clicklabel.h"
+#include "codebox.h"
 #include "defaultfont.h"
 #include "enterkey.h"
 #include "form2.h"
@@ -104,7 +105,7 @@ void Form1::CreateControls()
         Command1[k]->setEdgeWidth(Px(Layout::CellSide));
     }
     for (int i = 0; i < 17; ++i) {
-        Text1[i] = Make<QLineEdit>(Frame1, Element("Text1", i), Layout::Text1(i));
+        Text1[i] = Make<CodeBox>(Frame1, Element("Text1", i), Layout::Text1(i));
         Text1[i]->setMaxLength(INT_MAX);
     }
 
