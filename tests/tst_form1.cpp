@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include "expectedcodes.h"
 
 #include <QtTest>
@@ -65,6 +68,9 @@ private slots:
     void overlapStripBelongsToUpperCell();
     void pinBoxTakesOneCharacter();
     void codeBoxesTakeLongText();
+    void longWordsWrapAtTheRightEdge_data();
+    void longWordsWrapAtTheRightEdge();
+    void shortWordsStayWhole();
     void passiveControlsDoNothing_data();
     void passiveControlsDoNothing();
     void exitEndsTheProgram();
@@ -103,6 +109,18 @@ private:
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos);
     }
     void run(const QString &actions);
+    void keys(QWidget *w, const QString &script);
+    QString copied(const QString &script)
+    {
+        QGuiApplication::clipboard()->clear();
+        auto *text2 = child<OutputBox>(u"Text2"_qs);
+        text2->setFocus();
+        keys(text2, script + u" C+C"_qs);
+        return QGuiApplication::clipboard()->text();
+    }
+    // Every line of the output box's block lies inside the box, and the
+    // lines hold the whole block.
+    void checkWrapped(int blockNumber);
 
     std::unique_ptr<FakeWindowSystem> ws;
     std::unique_ptr<Form1> owned;
@@ -144,6 +162,55 @@ void TestForm1::run(const QString &actions)
         } else
             qFatal("bad action %s", qPrintable(a));
     }
+}
+
+// Keys separated by blanks: "Down", "S+End" (Shift), "C+Home" (Ctrl),
+// "CS+Left" (both), "Right*5" (five times), a letter for its key.
+void TestForm1::keys(QWidget *w, const QString &script)
+{
+    static const QHash<QString, Qt::Key> named{
+        {u"Home"_qs, Qt::Key_Home}, {u"End"_qs, Qt::Key_End},     {u"Up"_qs, Qt::Key_Up},
+        {u"Down"_qs, Qt::Key_Down}, {u"Left"_qs, Qt::Key_Left},   {u"Right"_qs, Qt::Key_Right},
+        {u"Del"_qs, Qt::Key_Delete}, {u"Back"_qs, Qt::Key_Backspace}, {u"Enter"_qs, Qt::Key_Return},
+    };
+    for (QString k : script.split(u' ', Qt::SkipEmptyParts)) {
+        Qt::KeyboardModifiers mods;
+        if (const qsizetype plus = k.indexOf(u'+'); plus > 0) {
+            for (QChar m : k.left(plus))
+                mods |= m == u'C' ? Qt::ControlModifier : Qt::ShiftModifier;
+            k = k.mid(plus + 1);
+        }
+        int times = 1;
+        if (const qsizetype star = k.indexOf(u'*'); star > 0) {
+            times = k.mid(star + 1).toInt();
+            k = k.left(star);
+        }
+        if (!named.contains(k) && (k.size() != 1 || k[0].toUpper() < u'A' || k[0].toUpper() > u'Z'))
+            qFatal("bad key %s", qPrintable(k));
+        const Qt::Key key = named.value(k, Qt::Key(Qt::Key_A + (k[0].toUpper().unicode() - u'A')));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(w, key, mods);
+    }
+}
+
+void TestForm1::checkWrapped(int blockNumber)
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    const QTextBlock block = text2->document()->findBlockByNumber(blockNumber);
+    text2->document()->documentLayout()->blockBoundingRect(block); // laid out
+    QTextLayout *layout = block.layout();
+    QVERIFY(layout && layout->lineCount() > 1);
+    const qreal right = text2->viewport()->width() - text2->document()->documentMargin();
+    int length = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY2(line.x() + line.naturalTextWidth() <= right,
+                 qPrintable(u"line %1 of %2 ends at %3, past %4"_qs.arg(i).arg(layout->lineCount())
+                                .arg(line.x() + line.naturalTextWidth()).arg(right)));
+        QCOMPARE(line.textStart(), length);
+        length += line.textLength();
+    }
+    QCOMPARE(length, block.length() - 1);
 }
 
 void TestForm1::startState()
@@ -504,6 +571,85 @@ void TestForm1::codeBoxesTakeLongText()
     QCOMPARE(text1(4)->text(), longText);
     click(u"Command4"_qs);
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text().size(), 158 - 5 + 100000);
+}
+
+void TestForm1::longWordsWrapAtTheRightEdge_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("pasted"); // into the output box itself, else generated from code box 3
+
+    const auto repeat = [](QStringView piece, qsizetype length) {
+        QString s;
+        s.reserve(length);
+        while (s.size() < length)
+            s += piece.left(length - s.size());
+        return s;
+    };
+    const QString hex = repeat(u"0123456789ABCDEF", 1000000);
+    QTest::newRow("a million characters without a space") << hex << false;
+    QTest::newRow("pasted into the output box") << hex << true;
+    QTest::newRow("no-break spaces") << repeat(u"0123456789ABCDE\u00a0", 300000) << false;
+    QTest::newRow("hyphens before digits") << repeat(u"0x1F-0123456789-", 300000) << false;
+    QString hangul(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < hangul.size(); ++i)
+        hangul[i] = QChar(char16_t(0xAC00 + i % 2000));
+    QTest::newRow("Hangul syllables") << hangul << false;
+    QTest::newRow("short words, then a long one") << repeat(u"0x1F, ", 3000) + hex.left(300000) << false;
+}
+
+// The box shows exactly what was written, however long its words, and breaks
+// them at its right edge.
+void TestForm1::longWordsWrapAtTheRightEdge()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, pasted);
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    QString expected;
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(word);
+        text2->setFocus();
+        QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text2->document()->toRawText(), word);
+        expected = word;
+        checkWrapped(0);
+    } else {
+        text1(3)->setFocus();
+        QGuiApplication::clipboard()->setText(word);
+        text1(3)->selectAll();
+        QTest::keyClick(text1(3), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text1(3)->text(), word);
+        click(u"Command4"_qs);
+        expected = QString(StartArrayText).replace(49, 5, word);
+        QCOMPARE(text2->text(), expected);
+        QCOMPARE(text2->document()->toRawText(), QString(expected).replace(u"\r\n"_qs, QString(QChar::ParagraphSeparator)));
+        checkWrapped(1);
+    }
+    QVERIFY(!text2->grab().isNull());
+    QCOMPARE(copied(u"C+A"_qs), expected);
+}
+
+// A text without long words keeps them whole, also after one that had them.
+void TestForm1::shortWordsStayWhole()
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text1(3)->setText(QString(5000, u'7'));
+    click(u"Command4"_qs);
+    checkWrapped(1);
+
+    QString words;
+    for (int i = 0; words.size() < 2000; ++i)
+        words += QString(1 + i % 13, QChar(u'a' + i % 26)) + u' ';
+    text1(3)->setText(words);
+    click(u"Command4"_qs);
+    checkWrapped(1);
+    const QTextBlock block = text2->document()->findBlockByNumber(1);
+    const QString shown = block.text();
+    for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        QVERIFY2(shown[end - 1] == u' ' || shown[end] == u' ',
+                 qPrintable(u"line %1 ends inside a word: %2"_qs.arg(i).arg(shown.mid(line.textStart(), line.textLength()))));
+    }
 }
 
 void TestForm1::passiveControlsDoNothing_data()

@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // A multi-line box that keeps the exact text it was given, CR LF included,
-// and gives it back whole when all of it is copied.
+// and gives it back whole when all of it is copied. Lines wrap at word
+// boundaries, or anywhere once the box holds a very long word.
 class OutputBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,10 +17,12 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     bool unchanged() const;
     void UpdateTabStops();
+    void ChooseWrap(int from, int removed, int added);
 
     QString exact_;
     QString shown_;
