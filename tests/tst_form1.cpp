@@ -61,6 +61,10 @@ private slots:
     void generate();
     void generateCopiesBoxesAsTheyStand();
     void copyAllGivesCrLf();
+    void copyGivesThePartAsWritten_data();
+    void copyGivesThePartAsWritten();
+    void copyAfterAnEditGivesCrLf_data();
+    void copyAfterAnEditGivesCrLf();
     void tabOrder();
     void spaceTogglesFocusedCell();
     void enterAndEscapeDoNothing();
@@ -459,8 +463,107 @@ void TestForm1::copyAllGivesCrLf()
     QTest::keyClicks(text2, u"x"_qs);
     QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(StartArrayText).replace(u"\r\n"_qs, u"\n"_qs) + u'x');
+    QCOMPARE(QGuiApplication::clipboard()->text(), StartArrayText + u'x');
     QVERIFY(!text2->verticalScrollBar()->isVisible());
+}
+
+void TestForm1::copyGivesThePartAsWritten_data()
+{
+    QTest::addColumn<QString>("box3");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    const QString line1 = u"unsigned char code TableL[] = {"_qs;
+    const QString line2 = u"\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("the first two lines") << QString() << u"C+Home S+Down*2"_qs
+                                         << line1 + u"\r\n"_qs + line2 + u"\r\n"_qs;
+    QTest::newRow("the first line without its end") << QString() << u"C+Home S+End"_qs << line1;
+    // A selection ends before a line break or after it, never between CR and LF.
+    QTest::newRow("from the end of a line to the next line's start")
+        << QString() << u"C+Home End S+Right"_qs << u"\r\n"_qs;
+    QTest::newRow("a middle part") << QString() << u"C+Home Down*2 Right S+Right*35"_qs
+                                   << u";\r\nunsigned char code TableH[] = {\r\n\t"_qs;
+    QTest::newRow("the last line") << QString() << u"C+End S+Home"_qs << u"};"_qs;
+    QTest::newRow("upwards from the end") << QString() << u"C+End S+Up S+Home"_qs
+                                          << u"\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n};"_qs;
+    QTest::newRow("everything") << QString() << u"C+A"_qs << StartArrayText;
+
+    // Code box 3's text starts at column 16 of line 2, after the tab and three codes.
+    QTest::newRow("a lone CR from a code box") << u"0x\r0,"_qs << u"C+Home Down S+Down*3"_qs
+                                               << line2.left(16) + u"0x\r0,"_qs + line2.mid(21) + u"\r\n};\r\n"_qs;
+    QTest::newRow("a lone CR, cut off after it") << u"0x\r0,"_qs << u"C+Home Down S+Down"_qs
+                                                 << line2.left(16) + u"0x\r"_qs;
+    QTest::newRow("a lone LF from a code box") << u"0x\n0,"_qs << u"C+Home Down Down S+End"_qs
+                                               << u"0,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("CR LF and CR from a code box") << u"\r\n\r"_qs << u"C+Home Down S+Down*3"_qs
+                                                  << line2.left(16) + u"\r\n\r"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a no-break space from a code box") << u"0x\u00a00,"_qs << u"C+Home Down S+End"_qs
+                                                      << line2.left(16) + u"0x\u00a00,"_qs + line2.mid(21);
+    QTest::newRow("line and paragraph separators from a code box")
+        << u"a\u2028b\u2029c"_qs << u"C+Home Down Right*17 S+Right*4"_qs << u"\u2028b\u2029c"_qs;
+}
+
+void TestForm1::copyGivesThePartAsWritten()
+{
+    QFETCH(QString, box3);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    if (!box3.isNull())
+        text1(3)->setText(box3);
+    click(u"Command4"_qs);
+    QCOMPARE(copied(keys), expected);
+
+    // A cut copies the same way.
+    click(u"Command4"_qs);
+    QGuiApplication::clipboard()->clear();
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text2->setFocus();
+    this->keys(text2, keys + u" C+X"_qs);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void TestForm1::copyAfterAnEditGivesCrLf_data()
+{
+    QTest::addColumn<QString>("box3");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    const QString line1 = u"unsigned char code TableL[] = {"_qs;
+    const QString line2 = u"\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("typed at the end, the first two lines")
+        << QString() << u"C+End X"_qs << u"C+Home S+Down*2"_qs << line1 + u"\r\n"_qs + line2 + u"\r\n"_qs;
+    QTest::newRow("typed at the end, everything") << QString() << u"C+End X"_qs << u"C+A"_qs << StartArrayText + u'x';
+    QTest::newRow("a line break typed") << QString() << u"C+Home End Enter"_qs << u"C+Home S+Down*2"_qs
+                                        << line1 + u"\r\n\r\n"_qs;
+    QTest::newRow("a line joined") << QString() << u"C+Home End Del"_qs << u"C+A"_qs
+                                   << QString(StartArrayText).remove(31, 2);
+    QTest::newRow("a lone CR becomes CR LF") << u"0x\r0,"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                             << line2.left(16) + u"0x\r\n0,"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a lone LF becomes CR LF") << u"0x\n0,"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                             << line2.left(16) + u"0x\r\n0,"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a line separator becomes CR LF") << u"a\u2028b"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                                    << line2.left(16) + u"a\r\nb"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a no-break space stays") << u"0x\u00a00,"_qs << u"C+End Back"_qs << u"C+Home Down S+End"_qs
+                                            << line2.left(16) + u"0x\u00a00,"_qs + line2.mid(21);
+    // Undone, the edit leaves the box as it was written.
+    QTest::newRow("an edit undone") << u"0x\r0,"_qs << u"C+End Back C+Z"_qs << u"C+Home Down S+Down*2"_qs
+                                    << line2.left(16) + u"0x\r0,"_qs + line2.mid(21) + u"\r\n"_qs;
+}
+
+void TestForm1::copyAfterAnEditGivesCrLf()
+{
+    QFETCH(QString, box3);
+    QFETCH(QString, edit);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    if (!box3.isNull())
+        text1(3)->setText(box3);
+    click(u"Command4"_qs);
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text2->setFocus();
+    this->keys(text2, edit);
+    QCOMPARE(copied(keys), expected);
 }
 
 void TestForm1::tabOrder()

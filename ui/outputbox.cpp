@@ -44,6 +44,33 @@ bool HasLongWord(QStringView text)
     return false;
 }
 
+// Where the raw text of the box stands in the text it was given. The box
+// makes one block break of a CR LF pair, of a lone CR or LF and of
+// U+2029, U+FDD0 and U+FDD1, and keeps every other character; crLfs gets
+// the places of the breaks that stand for a pair. False if shown is not
+// text so turned.
+bool Map(QStringView exact, QStringView shown, std::vector<int> &crLfs)
+{
+    crLfs.clear();
+    qsizetype i = 0;
+    for (qsizetype j = 0; j < shown.size(); ++j, ++i) {
+        if (i == exact.size())
+            return false;
+        const QChar c = exact[i];
+        if (shown[j] == c)
+            continue;
+        if (shown[j] != QChar::ParagraphSeparator)
+            return false;
+        if (c == u'\r' && i + 1 < exact.size() && exact[i + 1] == u'\n') {
+            crLfs.push_back(int(j));
+            ++i;
+        } else if (c != u'\r' && c != u'\n' && c != u'\xfdd0' && c != u'\xfdd1') {
+            return false;
+        }
+    }
+    return i == exact.size();
+}
+
 } // namespace
 
 OutputBox::OutputBox(QWidget *parent)
@@ -109,12 +136,13 @@ void OutputBox::setText(const QString &text)
         setWordWrapMode(wrap);
     }
     setPlainText(text);
-    shown_ = toPlainText();
+    shown_ = document()->toRawText();
+    mapped_ = Map(exact_, shown_, crLfs_);
 }
 
 bool OutputBox::unchanged() const
 {
-    return toPlainText() == shown_;
+    return document()->toRawText() == shown_;
 }
 
 QString OutputBox::text() const
@@ -122,15 +150,31 @@ QString OutputBox::text() const
     return unchanged() ? exact_ : toPlainText();
 }
 
+qsizetype OutputBox::ExactPosition(int position) const
+{
+    return position + (std::lower_bound(crLfs_.begin(), crLfs_.end(), position) - crLfs_.begin());
+}
+
+// Copy, cut and drag: the part of the text as it was given while the box
+// holds it unedited, else what the box shows with every line break as CR LF.
 QMimeData *OutputBox::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    const bool whole = cursor.selectionStart() == 0
-                       && cursor.selectionEnd() == document()->characterCount() - 1;
-    if (whole && unchanged() && !exact_.isEmpty()) {
-        auto *data = new QMimeData;
-        data->setText(exact_);
-        return data;
+    QString text;
+    if (mapped_ && unchanged()) {
+        const qsizetype from = ExactPosition(cursor.selectionStart());
+        text = exact_.mid(from, ExactPosition(cursor.selectionEnd()) - from);
+    } else {
+        const QString shown = cursor.selectedText();
+        text.reserve(shown.size());
+        for (const QChar c : shown) {
+            if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+                text += u"\r\n";
+            else
+                text += c;
+        }
     }
-    return QPlainTextEdit::createMimeDataFromSelection();
+    auto *data = new QMimeData;
+    data->setText(text);
+    return data;
 }
