@@ -93,8 +93,21 @@ Request ParseRequest(int argc, char **argv)
             r.clicks = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--warmup") == 0)
             r.warmup = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--generate") == 0)
+            r.generate = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--text") == 0)
+            r.spaced = std::strcmp(argv[++i], "unspaced") != 0;
     }
     return r;
+}
+
+QString GenerateText(int length, bool spaced)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    QString text(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        text[i] = spaced && i % 16 == 15 ? u' ' : QChar(digits[i % 16]);
+    return text;
 }
 
 Probe::Probe(Window window, Request request)
@@ -128,13 +141,17 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::Paint && (watched == cells_[0] || watched == cells_[1]))
-        cellPainted_ = true;
+    if (event->type() == QEvent::Paint && watched == awaited_)
+        awaitedPainted_ = true;
     return false;
 }
 
 void Probe::FirstFrame()
 {
+    if (request_.generate > 0) {
+        QTimer::singleShot(0, this, [this] { RunGenerate(); });
+        return;
+    }
     if (request_.clicks == 0) {
         Finish(0);
         return;
@@ -142,12 +159,12 @@ void Probe::FirstFrame()
     QTimer::singleShot(0, this, [this] { RunClicks(); });
 }
 
-// Press and release at the cell's centre, then the event loop until the
-// frame with the cell's repaint is flushed.
-bool Probe::Click(QWidget *cell)
+// Press and release at the target's centre, then the event loop until the
+// frame with the repaint of the other widget is flushed.
+bool Probe::Click(QWidget *target, QWidget *repainted, int deadlineMs)
 {
     QWindow *window = w_.window->windowHandle();
-    const QPointF local = cell->mapTo(w_.window, QPointF(cell->rect().center()));
+    const QPointF local = target->mapTo(w_.window, QPointF(target->rect().center()));
     const QPointF global = window->mapToGlobal(local);
     timestamp_ += 1;
     qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
@@ -157,18 +174,19 @@ bool Probe::Click(QWidget *cell)
                         QEvent::MouseButtonRelease, Qt::NoModifier, timestamp_);
     timestamp_ += 1000; // never a double click
 
-    cellPainted_ = false;
-    const QDeadlineTimer deadline(5000);
+    awaited_ = repainted;
+    awaitedPainted_ = false;
+    const QDeadlineTimer deadline(deadlineMs);
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
     for (;;) {
         // Posted events first, the update request among them: the clicks run
         // inside the event loop, and a nested loop may hold them back (xcb's
         // does).
         QCoreApplication::sendPostedEvents();
-        if (cellPainted_)
+        if (awaitedPainted_)
             return true;
         QCoreApplication::processEvents(flags);
-        if (cellPainted_)
+        if (awaitedPainted_)
             return true;
         if (deadline.hasExpired())
             return false;
@@ -193,7 +211,7 @@ void Probe::RunClicks()
     // Warm-up clicks, each checked: the click must reach the handler.
     QString before = w_.state();
     for (int i = 0; i < request_.warmup; ++i) {
-        if (!Click(cells_[i % 2])) {
+        if (!Click(cells_[i % 2], cells_[i % 2])) {
             std::fprintf(stderr, "probe: no repaint after a click\n");
             Finish(2);
             return;
@@ -212,7 +230,8 @@ void Probe::RunClicks()
         if (i + 1 == request_.clicks)
             before = w_.state();
         const std::int64_t t0 = Now();
-        const bool ok = Click(cells_[(request_.warmup + i) % 2]);
+        QWidget *cell = cells_[(request_.warmup + i) % 2];
+        const bool ok = Click(cell, cell);
         const std::int64_t t1 = Now();
         if (!ok) {
             std::fprintf(stderr, "probe: no repaint after a click\n");
@@ -229,6 +248,35 @@ void Probe::RunClicks()
     Finish(0);
 }
 
+// One press of the generate button with a long text in code box 3, timed
+// until the output box's repaint is flushed.
+void Probe::RunGenerate()
+{
+    if (!w_.fillCodeBox || !w_.generateButton || !w_.outputPainter || !w_.outputLength) {
+        std::fprintf(stderr, "probe: this window cannot generate\n");
+        Finish(2);
+        return;
+    }
+    QTimer wake;
+    wake.start(250);
+    w_.fillCodeBox(GenerateText(request_.generate, request_.spaced));
+    QWidget *output = w_.outputPainter();
+    output->installEventFilter(this);
+    QCoreApplication::processEvents();
+
+    const std::int64_t t0 = Now();
+    const bool ok = Click(w_.generateButton(), output, 1000 * 1000);
+    const std::int64_t t1 = Now();
+    // The array text around the codes is 153 characters long.
+    if (!ok || w_.outputLength() != 153 + request_.generate) {
+        std::fprintf(stderr, "probe: the output box does not show the array text\n");
+        Finish(2);
+        return;
+    }
+    generateNs_ = t1 - t0;
+    Finish(0);
+}
+
 void Probe::Finish(int code)
 {
     const long hwm = StatusKb("VmHWM:");
@@ -236,6 +284,8 @@ void Probe::Finish(int code)
     for (int i = 0; i < momentCount; ++i)
         std::printf("%s=%lld ", moments[i].name, static_cast<long long>(moments[i].ns));
     std::printf("painted=%lld hwm_kb=%ld rss_kb=%ld", static_cast<long long>(painted_), hwm, rss);
+    if (generateNs_ >= 0)
+        std::printf(" generate_ns=%lld", static_cast<long long>(generateNs_));
     if (!clickNs_.empty())
         std::printf(" clicks=%zu click_ns=%lld", clickNs_.size(),
                     static_cast<long long>(Median(clickNs_)));

@@ -31,12 +31,19 @@ std::int64_t Now();
 void Mark(const char *name);
 
 // What the runner asks for, from the command line: --clicks N [--warmup M]
-// runs N timed clicks after the first frame; without it the program ends at
-// its first frame.
+// runs N timed clicks after the first frame; --generate N [--text unspaced]
+// puts N characters into code box 3 and times one press of the generate
+// button; with neither the program ends at its first frame.
 struct Request {
     int clicks = 0;
     int warmup = 50;
+    int generate = 0;
+    bool spaced = true; // a space in every 16 characters, else none
 };
+
+// The code text of the generate run: "0123456789ABCDEF" over and over, with
+// the last of every 16 characters a space when spaced.
+QString GenerateText(int length, bool spaced);
 Request ParseRequest(int argc, char **argv);
 
 struct Window {
@@ -45,6 +52,13 @@ struct Window {
     std::function<std::array<QWidget *, 2>()> cells;
     // What the code boxes show; every click must change it.
     std::function<QString()> state;
+    // For a generate run (the program only): puts a text into code box 3,
+    // gives the generate button, the widget the output box paints on and
+    // the length of the output box's text.
+    std::function<void(const QString &)> fillCodeBox;
+    std::function<QWidget *()> generateButton;
+    std::function<QWidget *()> outputPainter;
+    std::function<qsizetype()> outputLength;
 };
 
 class Probe : public QObject {
@@ -56,7 +70,8 @@ public:
 private:
     void FirstFrame();
     void RunClicks();
-    bool Click(QWidget *cell);
+    void RunGenerate();
+    bool Click(QWidget *target, QWidget *repainted, int deadlineMs = 5000);
     void Finish(int code);
 
     Window w_;
@@ -65,9 +80,11 @@ private:
     bool framed_ = false;        // the whole first frame is out
     std::int64_t painted_ = 0;
     std::array<QWidget *, 2> cells_{};
-    bool cellPainted_ = false;
+    QWidget *awaited_ = nullptr; // the widget whose repaint ends a click
+    bool awaitedPainted_ = false;
     int timestamp_ = 0;
     std::vector<std::int64_t> clickNs_;
+    std::int64_t generateNs_ = -1;
 };
 
 } // namespace bench

@@ -3,10 +3,12 @@
 
 #include "defaultfont.h"
 #include "form1.h"
+#include "outputbox.h"
 #include "windowsystem.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 int main(int argc, char **argv)
 {
@@ -37,6 +39,12 @@ int main(int argc, char **argv)
                 s += box->text() + u'|';
         return s;
     };
+    window.fillCodeBox = [&form1](const QString &text) {
+        form1.findChild<QLineEdit *>(u"Text1_3"_qs)->setText(text);
+    };
+    window.generateButton = [&form1] { return form1.findChild<QPushButton *>(u"Command4"_qs); };
+    window.outputPainter = [&form1] { return form1.findChild<OutputBox *>(u"Text2"_qs)->viewport(); };
+    window.outputLength = [&form1] { return form1.findChild<OutputBox *>(u"Text2"_qs)->text().size(); };
     bench::Probe probe(std::move(window), request);
 
     form1.show();

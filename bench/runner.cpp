@@ -1,14 +1,19 @@
 // talquin_bench: starts the program and the bare Qt baseline in fresh
 // processes, in turn, and prints the medians of their start-up time, click
 // time and memory peak side by side, with each ratio to the baseline. The
-// goal column compares the ratios with 1.15; the exit status never depends
-// on it, only on whether the programs ran.
+// goal column compares the ratios with 1.15. Then it times the program's
+// generate button with 10k, 100k and 1M characters in a code box, spaced
+// and unspaced, with the growth from each length to the next; the goal
+// there is 1M unspaced in at most twice the time of 1M spaced. The exit
+// status never depends on a goal, only on whether the programs ran.
 //
-//   talquin_bench [--runs N] [--click-runs N] [--clicks N] [--cpu N] [--platform NAME]...
+//   talquin_bench [--runs N] [--click-runs N] [--clicks N] [--generate-runs N] [--cpu N]
+//                 [--platform NAME]...
 //
-// --runs        start-ups of each program (default 20)
-// --click-runs  click runs of each program (default 15)
-// --clicks      timed clicks in each click run (default 1500)
+// --runs           start-ups of each program (default 20)
+// --click-runs     click runs of each program (default 15)
+// --clicks         timed clicks in each click run (default 1500)
+// --generate-runs  runs of each generate row and length (default 5; 0: none)
 // --cpu         run everything on this one CPU: steadier figures on a busy
 //               machine, but Qt's painting threads then share that CPU
 // --platform    Qt platform to run under; may be given more than once.
@@ -283,6 +288,42 @@ int Bench(const std::string &dir, const std::string &platform, int runs, int cli
     return 0;
 }
 
+// One fresh program for each timed press of the generate button.
+int GenerateBench(const std::string &dir, const std::string &platform, int runs)
+{
+    const std::string program = dir + "/talquin_bench_program";
+    const int lengths[] = {10'000, 100'000, 1'000'000};
+    const char *texts[][2] = {{"spaced", "spaced, a space in every 16"}, {"unspaced", "unspaced"}};
+    double medians[2][std::size(lengths)] = {};
+    for (int t = 0; t < 2; ++t) {
+        for (std::size_t n = 0; n < std::size(lengths); ++n) {
+            std::vector<double> ms;
+            for (int i = 0; i < runs; ++i) {
+                const auto run = Start(program, {"--generate", std::to_string(lengths[n]), "--text", texts[t][0]},
+                                       platform);
+                if (!run || !run->figures.count("generate_ns"))
+                    return 1;
+                ms.push_back(Ms(run->figures.at("generate_ns")));
+            }
+            medians[t][n] = Median(ms);
+        }
+    }
+
+    std::printf("\nQT_QPA_PLATFORM=%s: generate with code box 3 holding N characters, "
+                "medians of %d runs, in ms\n",
+                platform.c_str(), runs);
+    std::printf("  %-32s %9s %9s %9s  %s\n", "N", "10k", "100k", "1M", "growth 10k-100k, 100k-1M");
+    for (int t = 0; t < 2; ++t) {
+        const double *m = medians[t];
+        std::printf("  %-32s %9.2f %9.2f %9.2f  x%.1f, x%.1f\n", texts[t][1], m[0], m[1], m[2],
+                    m[0] > 0 ? m[1] / m[0] : 0, m[1] > 0 ? m[2] / m[1] : 0);
+    }
+    const double ratio = medians[0][2] > 0 ? medians[1][2] / medians[0][2] : 0;
+    std::printf("  %-32s %9.3f  <= 2: %s\n", "1M unspaced / 1M spaced", ratio, ratio <= 2 ? "met" : "MISSED");
+    std::fflush(stdout);
+    return 0;
+}
+
 int Number(const char *text, const char *option, long least = 1)
 {
     char *end = nullptr;
@@ -298,12 +339,13 @@ int Number(const char *text, const char *option, long least = 1)
 
 int main(int argc, char **argv)
 {
-    int runs = 20, clickRuns = 15, clicks = 1500, cpu = -1;
+    int runs = 20, clickRuns = 15, clicks = 1500, generateRuns = 5, cpu = -1;
     std::vector<std::string> platforms;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc
-            && (a == "--runs" || a == "--click-runs" || a == "--clicks" || a == "--cpu" || a == "--platform")) {
+            && (a == "--runs" || a == "--click-runs" || a == "--clicks" || a == "--generate-runs" || a == "--cpu"
+                || a == "--platform")) {
             std::fprintf(stderr, "%s needs a value\n", a.c_str());
             return 2;
         }
@@ -313,13 +355,16 @@ int main(int argc, char **argv)
             clickRuns = Number(argv[++i], "--click-runs");
         else if (a == "--clicks")
             clicks = Number(argv[++i], "--clicks");
+        else if (a == "--generate-runs")
+            generateRuns = Number(argv[++i], "--generate-runs", 0);
         else if (a == "--cpu")
             cpu = Number(argv[++i], "--cpu", 0);
         else if (a == "--platform")
             platforms.emplace_back(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--click-runs N] [--clicks N] [--cpu N] [--platform NAME]...\n",
+                         "usage: %s [--runs N] [--click-runs N] [--clicks N] [--generate-runs N] [--cpu N]"
+                         " [--platform NAME]...\n",
                          argv[0]);
             return 2;
         }
@@ -344,7 +389,10 @@ int main(int argc, char **argv)
 
     const std::string dir = Directory();
     int rc = 0;
-    for (const std::string &platform : platforms)
+    for (const std::string &platform : platforms) {
         rc |= Bench(dir, platform, runs, clickRuns, clicks, cpu);
+        if (generateRuns > 0)
+            rc |= GenerateBench(dir, platform, generateRuns);
+    }
     return rc;
 }

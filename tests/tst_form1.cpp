@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include "expectedcodes.h"
 
 #include <QtTest>
@@ -143,6 +146,10 @@ private slots:
     void generate();
     void generateCopiesBoxesAsTheyStand();
     void copyAllGivesCrLf();
+    void copyGivesThePartAsWritten_data();
+    void copyGivesThePartAsWritten();
+    void copyAfterAnEditGivesCrLf_data();
+    void copyAfterAnEditGivesCrLf();
     void tabOrder();
     void spaceTogglesFocusedCell();
     void keyPressesFocusedButton_data();
@@ -162,6 +169,9 @@ private slots:
     void codeBoxLooksLikeLineEdit();
     void codeBoxCursorBlinks();
     void codeBoxBlinkDrawsNoText();
+    void longWordsWrapAtTheRightEdge_data();
+    void longWordsWrapAtTheRightEdge();
+    void shortWordsStayWhole();
     void passiveControlsDoNothing_data();
     void passiveControlsDoNothing();
     void exitEndsTheProgram();
@@ -200,6 +210,18 @@ private:
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos);
     }
     void run(const QString &actions);
+    void keys(QWidget *w, const QString &script);
+    QString copied(const QString &script)
+    {
+        QGuiApplication::clipboard()->clear();
+        auto *text2 = child<OutputBox>(u"Text2"_qs);
+        text2->setFocus();
+        keys(text2, script + u" C+C"_qs);
+        return QGuiApplication::clipboard()->text();
+    }
+    // Every line of the output box's block lies inside the box, and the
+    // lines hold the whole block.
+    void checkWrapped(int blockNumber);
 
     std::unique_ptr<FakeWindowSystem> ws;
     std::unique_ptr<Form1> owned;
@@ -241,6 +263,55 @@ void TestForm1::run(const QString &actions)
         } else
             qFatal("bad action %s", qPrintable(a));
     }
+}
+
+// Keys separated by blanks: "Down", "S+End" (Shift), "C+Home" (Ctrl),
+// "CS+Left" (both), "Right*5" (five times), a letter for its key.
+void TestForm1::keys(QWidget *w, const QString &script)
+{
+    static const QHash<QString, Qt::Key> named{
+        {u"Home"_qs, Qt::Key_Home}, {u"End"_qs, Qt::Key_End},     {u"Up"_qs, Qt::Key_Up},
+        {u"Down"_qs, Qt::Key_Down}, {u"Left"_qs, Qt::Key_Left},   {u"Right"_qs, Qt::Key_Right},
+        {u"Del"_qs, Qt::Key_Delete}, {u"Back"_qs, Qt::Key_Backspace}, {u"Enter"_qs, Qt::Key_Return},
+    };
+    for (QString k : script.split(u' ', Qt::SkipEmptyParts)) {
+        Qt::KeyboardModifiers mods;
+        if (const qsizetype plus = k.indexOf(u'+'); plus > 0) {
+            for (QChar m : k.left(plus))
+                mods |= m == u'C' ? Qt::ControlModifier : Qt::ShiftModifier;
+            k = k.mid(plus + 1);
+        }
+        int times = 1;
+        if (const qsizetype star = k.indexOf(u'*'); star > 0) {
+            times = k.mid(star + 1).toInt();
+            k = k.left(star);
+        }
+        if (!named.contains(k) && (k.size() != 1 || k[0].toUpper() < u'A' || k[0].toUpper() > u'Z'))
+            qFatal("bad key %s", qPrintable(k));
+        const Qt::Key key = named.value(k, Qt::Key(Qt::Key_A + (k[0].toUpper().unicode() - u'A')));
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(w, key, mods);
+    }
+}
+
+void TestForm1::checkWrapped(int blockNumber)
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    const QTextBlock block = text2->document()->findBlockByNumber(blockNumber);
+    text2->document()->documentLayout()->blockBoundingRect(block); // laid out
+    QTextLayout *layout = block.layout();
+    QVERIFY(layout && layout->lineCount() > 1);
+    const qreal right = text2->viewport()->width() - text2->document()->documentMargin();
+    int length = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY2(line.x() + line.naturalTextWidth() <= right,
+                 qPrintable(u"line %1 of %2 ends at %3, past %4"_qs.arg(i).arg(layout->lineCount())
+                                .arg(line.x() + line.naturalTextWidth()).arg(right)));
+        QCOMPARE(line.textStart(), length);
+        length += line.textLength();
+    }
+    QCOMPARE(length, block.length() - 1);
 }
 
 void TestForm1::startState()
@@ -561,8 +632,107 @@ void TestForm1::copyAllGivesCrLf()
     QTest::keyClicks(text2, u"x"_qs);
     QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(text2, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString(StartArrayText).replace(u"\r\n"_qs, u"\n"_qs) + u'x');
+    QCOMPARE(QGuiApplication::clipboard()->text(), StartArrayText + u'x');
     QVERIFY(!text2->verticalScrollBar()->isVisible());
+}
+
+void TestForm1::copyGivesThePartAsWritten_data()
+{
+    QTest::addColumn<QString>("box3");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    const QString line1 = u"unsigned char code TableL[] = {"_qs;
+    const QString line2 = u"\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("the first two lines") << QString() << u"C+Home S+Down*2"_qs
+                                         << line1 + u"\r\n"_qs + line2 + u"\r\n"_qs;
+    QTest::newRow("the first line without its end") << QString() << u"C+Home S+End"_qs << line1;
+    // A selection ends before a line break or after it, never between CR and LF.
+    QTest::newRow("from the end of a line to the next line's start")
+        << QString() << u"C+Home End S+Right"_qs << u"\r\n"_qs;
+    QTest::newRow("a middle part") << QString() << u"C+Home Down*2 Right S+Right*35"_qs
+                                   << u";\r\nunsigned char code TableH[] = {\r\n\t"_qs;
+    QTest::newRow("the last line") << QString() << u"C+End S+Home"_qs << u"};"_qs;
+    QTest::newRow("upwards from the end") << QString() << u"C+End S+Up S+Home"_qs
+                                          << u"\t0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,\r\n};"_qs;
+    QTest::newRow("everything") << QString() << u"C+A"_qs << StartArrayText;
+
+    // Code box 3's text starts at column 16 of line 2, after the tab and three codes.
+    QTest::newRow("a lone CR from a code box") << u"0x\r0,"_qs << u"C+Home Down S+Down*3"_qs
+                                               << line2.left(16) + u"0x\r0,"_qs + line2.mid(21) + u"\r\n};\r\n"_qs;
+    QTest::newRow("a lone CR, cut off after it") << u"0x\r0,"_qs << u"C+Home Down S+Down"_qs
+                                                 << line2.left(16) + u"0x\r"_qs;
+    QTest::newRow("a lone LF from a code box") << u"0x\n0,"_qs << u"C+Home Down Down S+End"_qs
+                                               << u"0,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("CR LF and CR from a code box") << u"\r\n\r"_qs << u"C+Home Down S+Down*3"_qs
+                                                  << line2.left(16) + u"\r\n\r"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a no-break space from a code box") << u"0x\u00a00,"_qs << u"C+Home Down S+End"_qs
+                                                      << line2.left(16) + u"0x\u00a00,"_qs + line2.mid(21);
+    QTest::newRow("line and paragraph separators from a code box")
+        << u"a\u2028b\u2029c"_qs << u"C+Home Down Right*17 S+Right*4"_qs << u"\u2028b\u2029c"_qs;
+}
+
+void TestForm1::copyGivesThePartAsWritten()
+{
+    QFETCH(QString, box3);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    if (!box3.isNull())
+        text1(3)->setText(box3);
+    click(u"Command4"_qs);
+    QCOMPARE(copied(keys), expected);
+
+    // A cut copies the same way.
+    click(u"Command4"_qs);
+    QGuiApplication::clipboard()->clear();
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text2->setFocus();
+    this->keys(text2, keys + u" C+X"_qs);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+void TestForm1::copyAfterAnEditGivesCrLf_data()
+{
+    QTest::addColumn<QString>("box3");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    const QString line1 = u"unsigned char code TableL[] = {"_qs;
+    const QString line2 = u"\t0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,"_qs;
+    QTest::newRow("typed at the end, the first two lines")
+        << QString() << u"C+End X"_qs << u"C+Home S+Down*2"_qs << line1 + u"\r\n"_qs + line2 + u"\r\n"_qs;
+    QTest::newRow("typed at the end, everything") << QString() << u"C+End X"_qs << u"C+A"_qs << StartArrayText + u'x';
+    QTest::newRow("a line break typed") << QString() << u"C+Home End Enter"_qs << u"C+Home S+Down*2"_qs
+                                        << line1 + u"\r\n\r\n"_qs;
+    QTest::newRow("a line joined") << QString() << u"C+Home End Del"_qs << u"C+A"_qs
+                                   << QString(StartArrayText).remove(31, 2);
+    QTest::newRow("a lone CR becomes CR LF") << u"0x\r0,"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                             << line2.left(16) + u"0x\r\n0,"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a lone LF becomes CR LF") << u"0x\n0,"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                             << line2.left(16) + u"0x\r\n0,"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a line separator becomes CR LF") << u"a\u2028b"_qs << u"C+End Back"_qs << u"C+Home Down S+Down*2"_qs
+                                                    << line2.left(16) + u"a\r\nb"_qs + line2.mid(21) + u"\r\n"_qs;
+    QTest::newRow("a no-break space stays") << u"0x\u00a00,"_qs << u"C+End Back"_qs << u"C+Home Down S+End"_qs
+                                            << line2.left(16) + u"0x\u00a00,"_qs + line2.mid(21);
+    // Undone, the edit leaves the box as it was written.
+    QTest::newRow("an edit undone") << u"0x\r0,"_qs << u"C+End Back C+Z"_qs << u"C+Home Down S+Down*2"_qs
+                                    << line2.left(16) + u"0x\r0,"_qs + line2.mid(21) + u"\r\n"_qs;
+}
+
+void TestForm1::copyAfterAnEditGivesCrLf()
+{
+    QFETCH(QString, box3);
+    QFETCH(QString, edit);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    if (!box3.isNull())
+        text1(3)->setText(box3);
+    click(u"Command4"_qs);
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text2->setFocus();
+    this->keys(text2, edit);
+    QCOMPARE(copied(keys), expected);
 }
 
 void TestForm1::tabOrder()
@@ -997,6 +1167,85 @@ void TestForm1::codeBoxBlinkDrawsNoText()
     TextCounter counter(box->size());
     box->render(&counter, QPoint(), QRegion(box->inputMethodQuery(Qt::ImCursorRectangle).toRect()), {});
     QCOMPARE(counter.characters, 0);
+}
+
+void TestForm1::longWordsWrapAtTheRightEdge_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("pasted"); // into the output box itself, else generated from code box 3
+
+    const auto repeat = [](QStringView piece, qsizetype length) {
+        QString s;
+        s.reserve(length);
+        while (s.size() < length)
+            s += piece.left(length - s.size());
+        return s;
+    };
+    const QString hex = repeat(u"0123456789ABCDEF", 1000000);
+    QTest::newRow("a million characters without a space") << hex << false;
+    QTest::newRow("pasted into the output box") << hex << true;
+    QTest::newRow("no-break spaces") << repeat(u"0123456789ABCDE\u00a0", 300000) << false;
+    QTest::newRow("hyphens before digits") << repeat(u"0x1F-0123456789-", 300000) << false;
+    QString hangul(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < hangul.size(); ++i)
+        hangul[i] = QChar(char16_t(0xAC00 + i % 2000));
+    QTest::newRow("Hangul syllables") << hangul << false;
+    QTest::newRow("short words, then a long one") << repeat(u"0x1F, ", 3000) + hex.left(300000) << false;
+}
+
+// The box shows exactly what was written, however long its words, and breaks
+// them at its right edge.
+void TestForm1::longWordsWrapAtTheRightEdge()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, pasted);
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    QString expected;
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(word);
+        text2->setFocus();
+        QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text2->document()->toRawText(), word);
+        expected = word;
+        checkWrapped(0);
+    } else {
+        text1(3)->setFocus();
+        QGuiApplication::clipboard()->setText(word);
+        text1(3)->selectAll();
+        QTest::keyClick(text1(3), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text1(3)->text(), word);
+        click(u"Command4"_qs);
+        expected = QString(StartArrayText).replace(49, 5, word);
+        QCOMPARE(text2->text(), expected);
+        QCOMPARE(text2->document()->toRawText(), QString(expected).replace(u"\r\n"_qs, QString(QChar::ParagraphSeparator)));
+        checkWrapped(1);
+    }
+    QVERIFY(!text2->grab().isNull());
+    QCOMPARE(copied(u"C+A"_qs), expected);
+}
+
+// A text without long words keeps them whole, also after one that had them.
+void TestForm1::shortWordsStayWhole()
+{
+    auto *text2 = child<OutputBox>(u"Text2"_qs);
+    text1(3)->setText(QString(5000, u'7'));
+    click(u"Command4"_qs);
+    checkWrapped(1);
+
+    QString words;
+    for (int i = 0; words.size() < 2000; ++i)
+        words += QString(1 + i % 13, QChar(u'a' + i % 26)) + u' ';
+    text1(3)->setText(words);
+    click(u"Command4"_qs);
+    checkWrapped(1);
+    const QTextBlock block = text2->document()->findBlockByNumber(1);
+    const QString shown = block.text();
+    for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        QVERIFY2(shown[end - 1] == u' ' || shown[end] == u' ',
+                 qPrintable(u"line %1 ends inside a word: %2"_qs.arg(i).arg(shown.mid(line.textStart(), line.textLength()))));
+    }
 }
 
 void TestForm1::passiveControlsDoNothing_data()
