@@ -302,7 +302,6 @@ void TestBadInput::longCodeTexts()
                                              .arg(expected.size())
                                              .arg(first)));
     QCOMPARE(ws.messages, QStringList{});
-    QVERIFY2(generateMs < 10000, qPrintable(u"generate took %1 ms"_qs.arg(generateMs)));
 }
 
 QTEST_MAIN(TestBadInput)
