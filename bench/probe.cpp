@@ -274,7 +274,25 @@ void Probe::RunGenerate()
         return;
     }
     generateNs_ = t1 - t0;
+    blinkOutputNs_ = BlinkNs(output);
+    if (w_.codeBox)
+        blinkCodeBoxNs_ = BlinkNs(w_.codeBox());
     Finish(0);
+}
+
+// A repaint of a cursor-sized strip at the left of a widget, as a blink of
+// the text cursor asks for; the median of a few.
+std::int64_t Probe::BlinkNs(QWidget *widget)
+{
+    const QRect strip(2, 2, 3, std::min(widget->height() - 4, 16));
+    widget->repaint(strip);
+    std::vector<std::int64_t> ns;
+    for (int i = 0; i < 9; ++i) {
+        const std::int64_t t0 = Now();
+        widget->repaint(strip);
+        ns.push_back(Now() - t0);
+    }
+    return Median(ns);
 }
 
 void Probe::Finish(int code)
@@ -286,6 +304,10 @@ void Probe::Finish(int code)
     std::printf("painted=%lld hwm_kb=%ld rss_kb=%ld", static_cast<long long>(painted_), hwm, rss);
     if (generateNs_ >= 0)
         std::printf(" generate_ns=%lld", static_cast<long long>(generateNs_));
+    if (blinkOutputNs_ >= 0)
+        std::printf(" blink_output_ns=%lld", static_cast<long long>(blinkOutputNs_));
+    if (blinkCodeBoxNs_ >= 0)
+        std::printf(" blink_codebox_ns=%lld", static_cast<long long>(blinkCodeBoxNs_));
     if (!clickNs_.empty())
         std::printf(" clicks=%zu click_ns=%lld", clickNs_.size(),
                     static_cast<long long>(Median(clickNs_)));

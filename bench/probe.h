@@ -59,6 +59,8 @@ struct Window {
     std::function<QWidget *()> generateButton;
     std::function<QWidget *()> outputPainter;
     std::function<qsizetype()> outputLength;
+    // Code box 3, whose blink repaint is timed after the generate.
+    std::function<QWidget *()> codeBox;
 };
 
 class Probe : public QObject {
@@ -71,6 +73,7 @@ private:
     void FirstFrame();
     void RunClicks();
     void RunGenerate();
+    std::int64_t BlinkNs(QWidget *widget);
     bool Click(QWidget *target, QWidget *repainted, int deadlineMs = 5000);
     void Finish(int code);
 
@@ -85,6 +88,8 @@ private:
     int timestamp_ = 0;
     std::vector<std::int64_t> clickNs_;
     std::int64_t generateNs_ = -1;
+    std::int64_t blinkOutputNs_ = -1;
+    std::int64_t blinkCodeBoxNs_ = -1;
 };
 
 } // namespace bench

@@ -45,6 +45,7 @@ int main(int argc, char **argv)
     window.generateButton = [&form1] { return form1.findChild<QPushButton *>(u"Command4"_qs); };
     window.outputPainter = [&form1] { return form1.findChild<OutputBox *>(u"Text2"_qs)->viewport(); };
     window.outputLength = [&form1] { return form1.findChild<OutputBox *>(u"Text2"_qs)->text().size(); };
+    window.codeBox = [&form1] { return form1.findChild<QWidget *>(u"Text1_3"_qs); };
     bench::Probe probe(std::move(window), request);
 
     form1.show();

@@ -4,7 +4,9 @@
 // goal column compares the ratios with 1.15. Then it times the program's
 // generate button with 10k, 100k and 1M characters in a code box, spaced
 // and unspaced, with the growth from each length to the next; the goal
-// there is 1M unspaced in at most twice the time of 1M spaced. The exit
+// there is 1M unspaced in at most twice the time of 1M spaced. A blink's
+// repaint of the output box and of a code box holding such a text should
+// not grow with the text at all. The exit
 // status never depends on a goal, only on whether the programs ran.
 //
 //   talquin_bench [--runs N] [--click-runs N] [--clicks N] [--generate-runs N] [--cpu N]
@@ -288,38 +290,49 @@ int Bench(const std::string &dir, const std::string &platform, int runs, int cli
     return 0;
 }
 
-// One fresh program for each timed press of the generate button.
+// One fresh program for each timed press of the generate button; the same
+// run then times a blink's repaint of the output box and of the code box.
 int GenerateBench(const std::string &dir, const std::string &platform, int runs)
 {
     const std::string program = dir + "/talquin_bench_program";
     const int lengths[] = {10'000, 100'000, 1'000'000};
     const char *texts[][2] = {{"spaced", "spaced, a space in every 16"}, {"unspaced", "unspaced"}};
-    double medians[2][std::size(lengths)] = {};
+    const char *figures[] = {"generate_ns", "blink_output_ns", "blink_codebox_ns"};
+    constexpr std::size_t figureCount = std::size(figures);
+    double medians[figureCount][2][std::size(lengths)] = {};
     for (int t = 0; t < 2; ++t) {
         for (std::size_t n = 0; n < std::size(lengths); ++n) {
-            std::vector<double> ms;
+            std::vector<double> ms[figureCount];
             for (int i = 0; i < runs; ++i) {
                 const auto run = Start(program, {"--generate", std::to_string(lengths[n]), "--text", texts[t][0]},
                                        platform);
-                if (!run || !run->figures.count("generate_ns"))
+                if (!run)
                     return 1;
-                ms.push_back(Ms(run->figures.at("generate_ns")));
+                for (std::size_t f = 0; f < figureCount; ++f) {
+                    if (!run->figures.count(figures[f]))
+                        return 1;
+                    ms[f].push_back(Ms(run->figures.at(figures[f])));
+                }
             }
-            medians[t][n] = Median(ms);
+            for (std::size_t f = 0; f < figureCount; ++f)
+                medians[f][t][n] = Median(ms[f]);
         }
     }
 
-    std::printf("\nQT_QPA_PLATFORM=%s: generate with code box 3 holding N characters, "
-                "medians of %d runs, in ms\n",
-                platform.c_str(), runs);
-    std::printf("  %-32s %9s %9s %9s  %s\n", "N", "10k", "100k", "1M", "growth 10k-100k, 100k-1M");
-    for (int t = 0; t < 2; ++t) {
-        const double *m = medians[t];
-        std::printf("  %-32s %9.2f %9.2f %9.2f  x%.1f, x%.1f\n", texts[t][1], m[0], m[1], m[2],
-                    m[0] > 0 ? m[1] / m[0] : 0, m[1] > 0 ? m[2] / m[1] : 0);
+    const char *titles[] = {"generate with code box 3 holding N characters",
+                            "a blink's repaint of the output box after that generate",
+                            "a blink's repaint of code box 3 holding N characters"};
+    for (std::size_t f = 0; f < figureCount; ++f) {
+        std::printf("\nQT_QPA_PLATFORM=%s: %s, medians of %d runs, in ms\n", platform.c_str(), titles[f], runs);
+        std::printf("  %-32s %9s %9s %9s  %s\n", "N", "10k", "100k", "1M", "growth 10k-100k, 100k-1M");
+        for (int t = 0; t < 2; ++t) {
+            const double *m = medians[f][t];
+            std::printf("  %-32s %9.3f %9.3f %9.3f  x%.1f, x%.1f\n", texts[t][1], m[0], m[1], m[2],
+                        m[0] > 0 ? m[1] / m[0] : 0, m[1] > 0 ? m[2] / m[1] : 0);
+        }
     }
-    const double ratio = medians[0][2] > 0 ? medians[1][2] / medians[0][2] : 0;
-    std::printf("  %-32s %9.3f  <= 2: %s\n", "1M unspaced / 1M spaced", ratio, ratio <= 2 ? "met" : "MISSED");
+    const double ratio = medians[0][0][2] > 0 ? medians[0][1][2] / medians[0][0][2] : 0;
+    std::printf("  %-32s %9.3f  <= 2: %s\n", "generate, 1M unspaced / spaced", ratio, ratio <= 2 ? "met" : "MISSED");
     std::fflush(stdout);
     return 0;
 }

@@ -82,7 +82,7 @@ OutputBox::OutputBox(QWidget *parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     UpdateTabStops();
-    connect(document(), &QTextDocument::contentsChange, this, &OutputBox::ChooseWrap);
+    connect(document(), &QTextDocument::contentsChange, this, &OutputBox::BlocksChanged);
 }
 
 void OutputBox::changeEvent(QEvent *event)
@@ -98,21 +98,19 @@ void OutputBox::UpdateTabStops()
     setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u'x') * 8);
 }
 
-// An edit that leaves a long word in the blocks it touched breaks lines
-// anywhere from then on. The document tells of an edit before it lays the
-// blocks out, but not so for every insert: setText and a paste decide
-// before.
-void OutputBox::ChooseWrap(int from, int, int added)
+// The blocks an edit touched keep their layout: without it every paint,
+// the cursor's blink included, lays out a long block anew. A long word
+// left in them breaks lines anywhere from then on. The document tells of an
+// edit before it lays the blocks out, but not so for every insert: setText
+// and a paste choose the wrap before.
+void OutputBox::BlocksChanged(int from, int, int added)
 {
-    if (wordWrapMode() == QTextOption::WrapAnywhere)
-        return;
     const QTextDocument *doc = document();
     const QTextBlock last = doc->findBlock(std::min(from + added, doc->characterCount() - 1));
     for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
-        if (HasLongWord(block.text())) {
+        block.layout()->setCacheEnabled(true);
+        if (wordWrapMode() != QTextOption::WrapAnywhere && HasLongWord(block.text()))
             setWordWrapMode(QTextOption::WrapAnywhere);
-            return;
-        }
         if (block == last)
             break;
     }

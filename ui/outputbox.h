@@ -24,7 +24,7 @@ protected:
 private:
     bool unchanged() const;
     void UpdateTabStops();
-    void ChooseWrap(int from, int removed, int added);
+    void BlocksChanged(int from, int removed, int added);
     qsizetype ExactPosition(int position) const;
 
     QString exact_;
