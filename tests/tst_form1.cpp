@@ -8,6 +8,9 @@
 #include "outputbox.h"
 #include "pincheck.h"
 
+#include "expectedcodes.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,10 +20,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleHints>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
-#include "expectedcodes.h"
 
 #include <QtTest>
 
@@ -208,6 +209,14 @@ private:
     void clickAt(QPoint windowPos)
     {
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos);
+    }
+    // Replaces a box's text by a paste, as Ctrl+A Ctrl+V does.
+    void pasteOver(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        QGuiApplication::clipboard()->setText(text);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     void run(const QString &actions);
     void keys(QWidget *w, const QString &script);
@@ -1056,10 +1065,7 @@ void TestForm1::pasteIntoPinBoxKeepsFirstCharacter()
 void TestForm1::codeBoxesTakeLongText()
 {
     const QString longText(100000, u'7');
-    text1(4)->setFocus();
-    QGuiApplication::clipboard()->setText(longText);
-    text1(4)->selectAll();
-    QTest::keyClick(text1(4), Qt::Key_V, Qt::ControlModifier);
+    pasteOver(text1(4), longText);
     QCOMPARE(text1(4)->text(), longText);
     click(u"Command4"_qs);
     QCOMPARE(child<OutputBox>(u"Text2"_qs)->text().size(), 158 - 5 + 100000);
@@ -1149,10 +1155,7 @@ void TestForm1::codeBoxBlinkDrawsNoText()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QLineEdit *box = text1(3);
-    box->setFocus();
-    QGuiApplication::clipboard()->setText(u"0123456789ABCDEF"_qs.repeated(10000));
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    pasteOver(box, u"0123456789ABCDEF"_qs.repeated(10000));
     QCOMPARE(box->text().size(), 160000);
     QCoreApplication::processEvents();
 
@@ -1209,10 +1212,7 @@ void TestForm1::longWordsWrapAtTheRightEdge()
         expected = word;
         checkWrapped(0);
     } else {
-        text1(3)->setFocus();
-        QGuiApplication::clipboard()->setText(word);
-        text1(3)->selectAll();
-        QTest::keyClick(text1(3), Qt::Key_V, Qt::ControlModifier);
+        pasteOver(text1(3), word);
         QCOMPARE(text1(3)->text(), word);
         click(u"Command4"_qs);
         expected = QString(StartArrayText).replace(49, 5, word);

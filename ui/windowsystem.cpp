@@ -27,6 +27,12 @@ int TitleBarWidth(const QString &title)
     return metrics.horizontalAdvance(title) + 2 * square + metrics.height();
 }
 
+// The desktop's open operation takes only addresses with a scheme.
+QString UrlFor(const QString &address)
+{
+    return address.contains(u"://") ? address : u"http://"_qs + address;
+}
+
 } // namespace
 
 void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
@@ -45,16 +51,6 @@ void QtWindowSystem::MsgBox(QWidget *owner, const QString &text)
         TitleBarWidth(ProgramTitle) - margins.left() - margins.right());
     box.exec();
 }
-
-namespace {
-
-// The desktop's open operation takes only addresses with a scheme.
-QString UrlFor(const QString &address)
-{
-    return address.contains(u"://") ? address : u"http://"_qs + address;
-}
-
-} // namespace
 
 bool QtWindowSystem::ShellExecute(QWidget *, const QString &verb, const QString &address,
                                   const QString &, const QString &, int)
